@@ -1,0 +1,63 @@
+// The chef's messages inside a level: one at a time, with a pointer on what to tap.
+//
+// While one is up the clock and all patience stand still, and the kitchen takes only the tap it asks for.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "engine/basics.h"
+
+namespace zest {
+
+/// The base of the nine restaurants' tutorials. Its statics are the gate that stations and the level ask, and
+/// are safe in a scene without a tutorial.
+class LevelTutorial : public Component {
+ public:
+  static inline Static<Ref<LevelTutorial>> Instance;
+  /// A message is up. Never outlives its scene.
+  static inline Static<bool> isTutorialActive;
+
+  /// Whether that step's message is up.
+  static bool IsAt(int step);
+  /// Whether a station may act: freely with no message up, and under one only at these steps, which move on
+  /// to the next. `if (!LevelTutorial::Advance({2, 7})) return;`
+  static bool Advance(std::initializer_list<int> steps);
+  static void Show(int step);
+  static void Hide();
+  static void ReportBurntDish(std::string_view stoveName);
+
+  /// The saved flag that says that a restaurant's first dish has been taught.
+  static Key CompletedKey(int restaurant);
+  /// The saved flag that says that a step is done with.
+  static Key StepKey(int restaurant, int step);
+
+  explicit LevelTutorial(int restaurant) : restaurant(restaurant) {}
+
+  const int restaurant;
+  int tutorialID = 0;    ///< The step shown last.
+  Ref<Object> TutMain;   ///< The message, with its Label on "TutTxt".
+  Ref<Object> TutBlack;  ///< The pointer.
+
+  virtual void ShowThisTutorial(int id);
+  virtual void EnableAll();
+  virtual void DisableAll();
+
+ protected:
+  /// The text of step `tutorialID`. Sets TutMainPos and TutBlackPos.
+  virtual std::string GetTutMessageAndPosition() = 0;
+  /// Only the first restaurant has something to say about that.
+  virtual void ShowFirstBurnDishTutorial(std::string_view /*stoveName*/) {}
+  /// Writes the text and moves message and pointer to their places.
+  void PlaceMessage(std::string text);
+
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  // Viewport points.
+  Vec3 TutMainPos{0};
+  Vec3 TutBlackPos{0};
+};
+
+}  // namespace zest
