@@ -1,6 +1,7 @@
 // One run of the game, from launch to quit.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/host/host.h"
 
 namespace zest {
+
+class World;
 
 /// Only one exists at a time. Make it, register scenes, templates and services, then Launch and Step.
 class Engine {
@@ -41,6 +44,7 @@ class Engine {
   void RunFrame(float realSeconds);
 
   Host host;
+  std::unique_ptr<World> world;
   std::vector<Event> events;
   DrawList frame;
   bool inBackground = false;

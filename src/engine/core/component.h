@@ -79,6 +79,7 @@ class Component : public Referent {
   bool created = false;
   bool live = false;
   bool started = false;
+  bool hasRoutines = false;
   bool wantsFixedSteps = true;
   bool wantsFrames = true;
   bool wantsAnimation = true;

@@ -165,7 +165,6 @@ class Object final : public Referent {
  private:
   friend class Canvas;
   friend class DrawOrder;
-  friend class Renderer;
   friend class World;
 
   explicit Object(std::string name);
@@ -183,6 +182,7 @@ class Object final : public Referent {
   std::uint64_t serial;
   bool switchedOn = true;
   bool active = false;
+  bool underConstruction = false;
   bool dying = false;
   bool isCanvas = false;
   Object* above = nullptr;

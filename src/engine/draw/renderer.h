@@ -45,10 +45,6 @@ class Renderer : public Component {
   Color color = kWhite;
 
   virtual void Draw(const Brush& brush) const = 0;
-
- private:
-  friend class Object;
-  void Enlist() { object().renderers.push_back(this); }
 };
 
 /// Which of its object's planes a flat thing lies in.

@@ -47,5 +47,6 @@ struct Host {
 
 /// The running engine's host.
 Host& CurrentHost();
+bool HasHost();
 
 }  // namespace zest

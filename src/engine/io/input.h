@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/object.h"
+#include "engine/host/event.h"
 
 namespace zest::Input {
 
@@ -26,5 +27,10 @@ const std::string& Typed();
 
 /// The object of the front-most collider at this point of the world, whatever widgets are above it.
 Object* RayHit(Vec3 world);
+
+/// For the engine.
+void Queue(const Event& event);
+void Step();
+void LetGo();
 
 }  // namespace zest::Input

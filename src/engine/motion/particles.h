@@ -69,6 +69,7 @@ class Particles : public Renderer {
   std::vector<Particle> particles;
   bool playing = false;
   bool hasPlayed = false;
+  bool burstIsOwed = false;
   float playedSeconds = 0;
   float owed = 0;
 };

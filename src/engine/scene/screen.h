@@ -31,6 +31,8 @@ class Camera : public Component {
  public:
   /// The shown scene's.
   static Camera& Main();
+  /// For the engine, which gives every scene its camera.
+  static void AddMain(Object& object);
 
   float orthographicSize = 0;  ///< Half the height of the view, in world units.
   float aspect = 0;
@@ -46,7 +48,6 @@ class Camera : public Component {
   Matrix Projection() const;
 
  private:
-  void OnScreenChanged() override { FitScreen(); }
   Vec2 HalfView() const { return {orthographicSize * aspect, orthographicSize}; }
 };
 
