@@ -1,0 +1,100 @@
+#include "scenes/kit/effects.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/motion/animator.h"
+#include "engine/motion/ease.h"
+#include "engine/motion/particles.h"
+#include "scenes/kit/widgets.h"
+
+namespace zest::Kit {
+namespace {
+
+float Wave(float t) { return std::sin(t * 2 * std::numbers::pi_v<float>); }
+
+Object& Animate(Object& object, Animation animation) {
+  auto& animator = object.Add<Animator>();
+  animator.realTime = true;
+  animator.AddState("Idle", std::move(animation));
+  return object;
+}
+
+Object& Loop(Object& object, float seconds, std::function<void(Object&, float)> pose) {
+  return Animate(object, {.seconds = seconds, .pose = std::move(pose), .loops = true});
+}
+
+}  // namespace
+
+Object& Spin(Object& object, float seconds) {
+  return Loop(object, seconds, [](Object& self, float t) { self.Turned(-360 * t); });
+}
+
+Object& Bob(Object& object, float pixels, float seconds) {
+  return Loop(object, seconds, [pixels, rest = object.localPosition.y](Object& self, float t) {
+    self.localPosition.y = rest + pixels * Wave(t);
+  });
+}
+
+Object& Sway(Object& object, float degrees, float seconds) {
+  return Loop(object, seconds, [degrees, rest = object.localAngles.z](Object& self, float t) {
+    self.Turned(rest + degrees * Wave(t));
+  });
+}
+
+Object& Pulse(Object& object, float share, float seconds) {
+  return Loop(object, seconds, [share, rest = object.localScale](Object& self, float t) {
+    self.localScale = rest * (1 + share * (1 + Wave(t)) / 2);
+  });
+}
+
+Object& PopIn(Object& object, float delay) {
+  constexpr float kSpringSeconds = 0.35f;
+  const float seconds = delay + kSpringSeconds;
+  const auto pose = [delay, seconds, rest = object.localScale](Object& self, float t) {
+    self.localScale = rest * Eased(Ease::kOutBack, (t * seconds - delay) / kSpringSeconds);
+  };
+  return Animate(object, {.seconds = seconds, .pose = pose});
+}
+
+Object& AddRays(Object& parent, Vec2 at, float side) {
+  return Spin(AddIcon(parent, "ui/rays", at, side).object(), 18);
+}
+
+Object& AddSparkles(Object& parent, Vec2 at, Vec2 area) {
+  Object& sparkles = AddGroup(parent, "Sparkles", at);
+  sparkles.Add<Particles>(ParticleStyle{.pictures = {"ui/sparkle"},
+                                        .rate = 5,
+                                        .life = {0.6f, 1.1f},
+                                        .area = area / kPixelsPerUnit,
+                                        .speed = {0.05f, 0.2f},
+                                        .scale = {0.5f, 1.0f},
+                                        .endScale = 0.4f,
+                                        .fadeIn = 0.35f,
+                                        .realTime = true});
+  return sparkles;
+}
+
+Object& AddConfetti(Object& parent, Vec2 at) {
+  Object& confetti = AddGroup(parent, "Confetti", at);
+  for (const std::uint32_t rgb : {0xff5f4du, 0xffd83du, 0x8fdb3au, 0x4cc4ffu, 0xff8fd0u}) {
+    confetti.Add<Particles>(ParticleStyle{.pictures = {"ui/confetti"},
+                                          .burst = 22,
+                                          .loops = false,
+                                          .life = {1.8f, 3.2f},
+                                          .area = {3, 0.5f},
+                                          .direction = {10, 170},
+                                          .speed = {4, 14},
+                                          .gravity = {0, -6},
+                                          .drag = 0.85f,
+                                          .scale = {0.7f, 1.3f},
+                                          .spin = {-400, 400},
+                                          .startColor = Color::Hex(rgb),
+                                          .endColor = Color::Hex(rgb, 0.2f),
+                                          .fadeIn = 0.02f,
+                                          .realTime = true});
+  }
+  return confetti;
+}
+
+}  // namespace zest::Kit
