@@ -1,4 +1,4 @@
-/// Whole files in the player's data folder, written so that a failure never costs the old content.
+// Whole files in the player's data folder, written so that a failure never costs the old content.
 #pragma once
 
 #include <cstddef>

@@ -1,9 +1,9 @@
-/// The names under which the saved game is kept.
-///
-/// Players' saves hold these strings, so they never change, however they are spelled. A key holds an
-/// integer unless its comment says otherwise: a *flag* is the text "true" or "false", a *switch* is "YES"
-/// or "NO" (data/saved_values.h) and a *date* is a date text (data/date_text.h). "+ level" marks a prefix
-/// that is completed with that number: `Key(isKeyCollected, level)`. *Reserved* keys are not in use.
+// The names under which the saved game is kept.
+//
+// Players' saves hold these strings, so they never change, however they are spelled. A key holds an
+// integer unless its comment says otherwise: a *flag* is the text "true" or "false", a *switch* is "YES"
+// or "NO" and a *date* is a date text (both in data/saved_values.h). "+ level" marks a prefix
+// that is completed with that number: `Key(isKeyCollected, level)`. *Reserved* keys are not in use.
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-/// Reading numbers and lists out of text, and writing the countdowns that the player sees.
+// Reading numbers and lists out of text, and writing the countdowns that the player sees.
 #pragma once
 
 #include <cstdint>

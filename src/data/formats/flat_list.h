@@ -1,4 +1,4 @@
-/// The simple property lists that carry levels and remote settings: one dictionary of texts and numbers.
+// The simple property lists that carry levels and remote settings: one dictionary of texts and numbers.
 #pragma once
 
 #include <functional>

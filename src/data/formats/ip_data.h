@@ -1,4 +1,4 @@
-/// The country the player is in, as a lookup service answers it.
+// The country the player is in, as a lookup service answers it.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-/// One restaurant's levels and upgrade prices, wherever they came from.
+// One restaurant's levels and upgrade prices, wherever they came from.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-/// The bytes of a level cache file: a `BinaryCollector` in the published binary format MS-NRBF.
+// The bytes of a level cache file: a `BinaryCollector` in the published binary format MS-NRBF.
 #pragma once
 
 #include <optional>

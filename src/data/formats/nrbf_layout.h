@@ -1,4 +1,4 @@
-/// What the cache file's reader and writer agree on: MS-NRBF's codes, and the layout of our classes.
+// What the cache file's reader and writer agree on: MS-NRBF's codes, and the layout of our classes.
 #pragma once
 
 #include <array>

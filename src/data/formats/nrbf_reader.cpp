@@ -31,7 +31,7 @@ const T& Lookup(const std::map<Id, T>& objects, Id id) {
 /// Collects the stream's objects by id, and only then follows references, which may point forwards.
 class Reader {
  public:
-  explicit Reader(std::string_view bytes) : rest_(bytes) {}
+  explicit Reader(std::string_view bytes) : rest(bytes) {}
 
   BinaryCollector Read() {
     const Id rootId = ReadHeader();
@@ -66,7 +66,7 @@ class Reader {
       case Record::kLibrary: Text(); break;
       case Record::kClassWithMembersAndTypes:
       case Record::kSystemClassWithMembersAndTypes: ReadInstance(id, ReadDeclaration(record)); break;
-      case Record::kClassWithId: ReadInstance(id, *Lookup(instances_, Int()).type); break;
+      case Record::kClassWithId: ReadInstance(id, *Lookup(instances, Int()).type); break;
       case Record::kArraySingleString: ReadArray(id); break;
       case Record::kObjectString: ReadString(id); break;
       default: throw Damaged();
@@ -104,13 +104,13 @@ class Reader {
     for (const Member& member : type.members) {
       instance.members.push_back(member.type == MemberType::kPrimitive ? Int() : ReadValue(NextRecord()));
     }
-    Require(instances_.emplace(id, std::move(instance)).second);
+    Require(instances.emplace(id, std::move(instance)).second);
   }
 
   void ReadArray(Id id) {
     const std::size_t length = Count();
-    Require(length <= kMaxArrayPlaces - arrayPlaces_);
-    arrayPlaces_ += length;
+    Require(length <= kMaxArrayPlaces - arrayPlaces);
+    arrayPlaces += length;
 
     std::vector<Id> items;
     while (items.size() < length) {
@@ -123,7 +123,7 @@ class Reader {
         items.push_back(ReadValue(record));
       }
     }
-    Require(arrays_.emplace(id, std::move(items)).second);
+    Require(arrays.emplace(id, std::move(items)).second);
   }
 
   Id ReadValue(Record record) {
@@ -134,17 +134,17 @@ class Reader {
     return id;
   }
 
-  void ReadString(Id id) { Require(id != kNullId && strings_.emplace(id, Text()).second); }
+  void ReadString(Id id) { Require(id != kNullId && strings.emplace(id, Text()).second); }
 
   const std::vector<std::int32_t>& MembersOf(Id id, const Class& type) const {
-    const Instance& instance = Lookup(instances_, id);
+    const Instance& instance = Lookup(instances, id);
     Require(instance.type == &type);
     return instance.members;
   }
 
   std::vector<std::string> CopyOfList(Id id) {
     const auto& members = MembersOf(id, kListClass);
-    const auto& items = Lookup(arrays_, members[0]);
+    const auto& items = Lookup(arrays, members[0]);
     const auto size = static_cast<std::size_t>(members[1]);
     Require(size <= items.size());
     std::vector<std::string> list;
@@ -153,9 +153,9 @@ class Reader {
   }
 
   std::string CopyOfString(Id id) {
-    const std::string_view text = Lookup(strings_, id);
-    copiedBytes_ += text.size();
-    Require(copiedBytes_ <= kMaxTextBytes);
+    const std::string_view text = Lookup(strings, id);
+    copiedBytes += text.size();
+    Require(copiedBytes <= kMaxTextBytes);
     return std::string(text);
   }
 
@@ -182,18 +182,18 @@ class Reader {
   std::uint8_t Byte() { return static_cast<std::uint8_t>(Take(1)[0]); }
 
   std::string_view Take(std::uint64_t count) {
-    Require(count <= rest_.size());
-    const std::string_view taken = rest_.substr(0, count);
-    rest_.remove_prefix(count);
+    Require(count <= rest.size());
+    const std::string_view taken = rest.substr(0, count);
+    rest.remove_prefix(count);
     return taken;
   }
 
-  std::string_view rest_;
-  std::map<Id, Instance> instances_;
-  std::map<Id, std::vector<Id>> arrays_;
-  std::map<Id, std::string_view> strings_;
-  std::size_t arrayPlaces_ = 0;
-  std::size_t copiedBytes_ = 0;
+  std::string_view rest;
+  std::map<Id, Instance> instances;
+  std::map<Id, std::vector<Id>> arrays;
+  std::map<Id, std::string_view> strings;
+  std::size_t arrayPlaces = 0;
+  std::size_t copiedBytes = 0;
 };
 
 }  // namespace

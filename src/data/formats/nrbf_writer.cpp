@@ -37,7 +37,7 @@ class Writer {
     for (std::size_t i = 0; i < kRecordLists.size(); ++i) WriteItems(i, record.*kRecordLists[i]);
 
     Byte(Record::kMessageEnd);
-    return bytes_;
+    return bytes;
   }
 
  private:
@@ -82,7 +82,7 @@ class Writer {
     Start(Record::kArraySingleString, kFirstArrayId + index);
     Int(capacity);
     for (const std::string& item : items) {
-      Start(Record::kObjectString, nextItemId_++);
+      Start(Record::kObjectString, nextItemId++);
       Text(item);
     }
     WriteNulls(capacity - items.size());
@@ -108,7 +108,7 @@ class Writer {
     std::size_t length = text.size();
     for (; length >= kLengthContinues; length >>= kLengthBits) Byte(length | kLengthContinues);
     Byte(length);
-    bytes_ += text;
+    bytes += text;
   }
 
   void Int(std::size_t number) {
@@ -117,11 +117,11 @@ class Writer {
 
   template <typename T>
   void Byte(T value) {
-    bytes_ += static_cast<char>(value);
+    bytes += static_cast<char>(value);
   }
 
-  std::string bytes_;
-  std::size_t nextItemId_ = kFirstItemId;
+  std::string bytes;
+  std::size_t nextItemId = kFirstItemId;
 };
 
 }  // namespace

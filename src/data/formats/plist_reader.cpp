@@ -78,14 +78,14 @@ void PlistReader::Load(std::string_view file) {
 }
 
 void PlistReader::Set(const std::string& key, PlistValue value) {
-  const auto [place, isNew] = places_.try_emplace(key, entries_.size());
-  if (isNew) entries_.push_back({key, {}});
-  entries_[place->second].value = std::move(value);
+  const auto [place, isNew] = places.try_emplace(key, ordered.size());
+  if (isNew) ordered.push_back({key, {}});
+  ordered[place->second].value = std::move(value);
 }
 
 const PlistValue* PlistReader::Find(std::string_view key) const {
-  const auto place = places_.find(key);
-  return place == places_.end() ? nullptr : &entries_[place->second].value;
+  const auto place = places.find(key);
+  return place == places.end() ? nullptr : &ordered[place->second].value;
 }
 
 }  // namespace zest

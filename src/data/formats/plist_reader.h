@@ -1,4 +1,4 @@
-/// A whole XML property list with typed and nested values, as the promotion of other games uses.
+// A whole XML property list with typed and nested values, as the promotion of other games uses.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +31,7 @@ class PlistReader {
   /// A repeated key takes the new value and keeps its place.
   void Set(const std::string& key, PlistValue value);
 
-  const std::vector<PlistEntry>& entries() const { return entries_; }
+  const std::vector<PlistEntry>& entries() const { return ordered; }
   const PlistValue* Find(std::string_view key) const;
 
   /// Null if the key is missing or holds another kind of value.
@@ -39,8 +39,8 @@ class PlistReader {
   const T* Get(std::string_view key) const;
 
  private:
-  std::vector<PlistEntry> entries_;
-  std::map<std::string, std::size_t, std::less<>> places_;
+  std::vector<PlistEntry> ordered;
+  std::map<std::string, std::size_t, std::less<>> places;
 };
 
 struct PlistValue {

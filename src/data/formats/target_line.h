@@ -1,4 +1,4 @@
-/// What a level asks of the player, and what an upgrade costs, as a level list writes them.
+// What a level asks of the player, and what an upgrade costs, as a level list writes them.
 #pragma once
 
 #include <optional>

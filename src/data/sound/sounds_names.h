@@ -1,4 +1,4 @@
-/// Every piece of music, effect and customer's voice in the game.
+// Every piece of music, effect and customer's voice in the game.
 #pragma once
 
 namespace zest {

@@ -1,0 +1,22 @@
+// The kinds of saved value that the preference store does not know by itself: remote switches and dates.
+#pragma once
+
+#include <string_view>
+
+#include "data/date_text.h"
+#include "engine/core/time.h"
+#include "engine/io/prefs.h"
+
+namespace zest {
+
+/// A remote setting that is "YES" or "NO"; one that was never set is off.
+inline bool IsSwitchedOn(std::string_view key) { return Prefs::Holds(key, "YES"); }
+
+/// What the device's clock shows.
+inline DateTime LocalNow() { return ToLocalTime(Time::WallClock()); }
+
+/// `kZeroDate` if none was saved.
+inline DateTime SavedDate(std::string_view key) { return ParseDateText(Prefs::GetString(key)); }
+inline void SaveDate(std::string_view key, DateTime moment) { Prefs::SetString(key, ToDateText(moment)); }
+
+}  // namespace zest

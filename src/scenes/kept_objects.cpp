@@ -1,0 +1,31 @@
+#include "scenes/kept_objects.h"
+
+#include "data/data_auto_generation.h"
+#include "data/game_data.h"
+#include "data/lists/plist_data_binary.h"
+#include "data/lists/plist_vog_controler.h"
+#include "data/sound/audio_controller.h"
+#include "services/analytics/track_analytics.h"
+#include "services/plugins_id_setter.h"
+
+namespace zest {
+
+// The first component of each object keeps it alive, and the others with it.
+void AddKeptObjects(Object& root) {
+  Object& plugins = root.AddChild("Plugins");
+  plugins.Add<PluginsIdSetter>();
+  plugins.Add<TrackAnalytics>();
+
+  Object& gameData = root.AddChild("GameData");
+  gameData.Add<GameData>();
+  gameData.Add<DataAutoGeneration>();
+  // PENDING(level): gameData.Add<TargetHandler>().SetEnabled(false);
+
+  Object& levelLists = root.AddChild("LevelLists");
+  levelLists.Add<PlistVOGControler>();
+  levelLists.Add<PlistDataBinary>();
+
+  root.AddChild("AudioController").Add<AudioController>();
+}
+
+}  // namespace zest
