@@ -9,6 +9,8 @@
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
 #include "engine/basics.h"
+#include "level/target_handler.h"
+#include "progression/levels/new_level_popup.h"
 
 namespace zest {
 namespace {
@@ -51,10 +53,7 @@ void DataAutoGeneration::OnCreate() {
 
 float DataAutoGeneration::GetDelayInCustomers() { return PickFrom(kCustomerDelays); }
 
-void DataAutoGeneration::GetDataBtnPressed() {
-  // PENDING(map): Generate(NewLevelPopup::resLevel);
-  Generate(selectedLevel);
-}
+void DataAutoGeneration::GetDataBtnPressed() { Generate(NewLevelPopup::resLevel); }
 
 void DataAutoGeneration::Generate(int level) {
   selectedLevel = std::max(level, 0);
@@ -102,7 +101,9 @@ void DataAutoGeneration::GiveMeMyTarget() {
   }
 
   const std::string& mode = GameData::mode;
-  selectedMode = mode == "h" ? SelectionMode::hard : mode == "m" ? SelectionMode::medium : SelectionMode::easy;
+  selectedMode = mode == "h"   ? SelectionMode::hard
+                 : mode == "m" ? SelectionMode::medium
+                               : SelectionMode::easy;
   Log::Error("Coins Are{}", maxCoinNeeded);
   Log::Error("mode is {}", mode);
   Log::Error("Selected mode is {}", RulesOf(selectedMode).name);
@@ -153,7 +154,8 @@ void DataAutoGeneration::Trim() {
     if (collectableCoins <= maxCoinNeeded + kSpareCoins) return;
     for (const DishKind kind : std::views::reverse(myDishes)) {
       const bool canSpareOne = dishesCount[kind] > 0 && totaldishes > 1;
-      if (canSpareOne && (kind == kMainDish || ExceedsShare(kind, kTrimShareTolerance))) ChangeDishCount(kind, -1);
+      if (canSpareOne && (kind == kMainDish || ExceedsShare(kind, kTrimShareTolerance)))
+        ChangeDishCount(kind, -1);
     }
   }
   Log::Error("breaking the loop since its already itrated 30 times");
@@ -161,7 +163,8 @@ void DataAutoGeneration::Trim() {
 
 /// Puts first whatever a tutorial is going to point at.
 void DataAutoGeneration::PreCaluculateOrders() {
-  for (const DishKind kind : myDishes) dishPrepTime[kind] = static_cast<float>(dishesCount[kind]) * dishCookingTime[kind];
+  for (const DishKind kind : myDishes)
+    dishPrepTime[kind] = static_cast<float>(dishesCount[kind]) * dishCookingTime[kind];
 
   if (selectedLevel == 0 && !Prefs::Flag(Key(SharedPreferences::isResTutorialCompleted, resNumber))) {
     SetOrderString(Menu().orderTypes[kMainDish]);
@@ -184,7 +187,8 @@ void DataAutoGeneration::GenerateDataString() {
       std::erase(myDishes, kind);
       continue;
     }
-    const auto item = fmt::format("{}{}", Menu().orderTypes[kind], Menu().orderToppingTypes[DrawToppingType(kind)]);
+    const auto item =
+        fmt::format("{}{}", Menu().orderTypes[kind], Menu().orderToppingTypes[DrawToppingType(kind)]);
     if (stringCounter >= kLongestRun && item == orderlist.back() && myDishes.size() > 1) {
       Log::Error("not adding the random order because its repeated to many times.");
       continue;
@@ -262,14 +266,15 @@ void DataAutoGeneration::SetTargetAmount(SelectionMode mode) {
 void DataAutoGeneration::SetAmountsAndValues() {
   GameData::StarsScore = std::array{oneStarAmount, twoStarAmount, threeStarAmount};
   if (Prefs::Flag(SharedPreferences::DirectedGamePlay)) {
-    // PENDING(level): switch object().Get<TargetHandler>() off and on, if there is one.
+    // PENDING(level): TargetHandler::SetTarget2();
     // PENDING(kit): if (SelectLevelPopup::instance) SelectLevelPopup::instance->SetTarget();
   } else {
-    // PENDING(level): TargetHandler::coins = oneStarAmount;
+    TargetHandler::coins = oneStarAmount;
   }
   Log::Error("the main target is : {} secondary Target : {}", GameData::MainTarget.value(),
              GameData::SecondaryTarget.value());
-  Log::Error("one start at : {} two star at: {} three star at: {}", oneStarAmount, twoStarAmount, threeStarAmount);
+  Log::Error("one start at : {} two star at: {} three star at: {}", oneStarAmount, twoStarAmount,
+             threeStarAmount);
   SetDisplayedUi();
 }
 

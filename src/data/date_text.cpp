@@ -22,18 +22,23 @@ std::string ToDateText(DateTime moment) {
   const chrono::year_month_day date(chrono::floor<chrono::days>(moment));
   const chrono::hh_mm_ss time(moment - DateOf(moment));
   return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", int(date.year()), unsigned(date.month()),
-                     unsigned(date.day()), time.hours().count(), time.minutes().count(), time.seconds().count());
+                     unsigned(date.day()), time.hours().count(), time.minutes().count(),
+                     time.seconds().count());
 }
 
 DateTime ParseDateText(std::string_view text) {
   constexpr std::string_view kShape = "0000-00-00 00:00:00";
-  const auto fits = [](char found, char wanted) { return wanted == '0' ? found >= '0' && found <= '9' : found == wanted; };
+  const auto fits = [](char found, char wanted) {
+    return wanted == '0' ? found >= '0' && found <= '9' : found == wanted;
+  };
   if (!std::ranges::equal(text, kShape, fits)) return kZeroDate;
 
-  const auto field = [&](std::size_t at, std::size_t digits) { return ParseInt(text.substr(at, digits)).value_or(0); };
+  const auto field = [&](std::size_t at, std::size_t digits) {
+    return ParseInt(text.substr(at, digits)).value_or(0);
+  };
   const auto date = chrono::year(field(0, 4)) / field(5, 2) / field(8, 2);
-  const DateTime moment = chrono::local_days(date) + chrono::hours(field(11, 2)) + chrono::minutes(field(14, 2)) +
-                          chrono::seconds(field(17, 2));
+  const DateTime moment = chrono::local_days(date) + chrono::hours(field(11, 2)) +
+                          chrono::minutes(field(14, 2)) + chrono::seconds(field(17, 2));
   // A field that is out of range has carried over into the next, and so no longer reads the same.
   return moment > kZeroDate && ToDateText(moment) == text ? moment : kZeroDate;
 }

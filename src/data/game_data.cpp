@@ -73,7 +73,9 @@ void GameData::GetProductPrice(int res) {
 
 void GameData::GetCookingTime(int res) {
   const auto& keys = SharedPreferences::CookingTimeUpgrade.at(res);
-  const auto seconds = [&](int product) { return kBaseCookingSeconds[product][res] - Prefs::GetFloat(keys[product]); };
+  const auto seconds = [&](int product) {
+    return kBaseCookingSeconds[product][res] - Prefs::GetFloat(keys[product]);
+  };
   MainPreprTime = seconds(0);
   AptzrPrepTime = seconds(1);
   DrinkPrepTime = seconds(2);
@@ -81,13 +83,13 @@ void GameData::GetCookingTime(int res) {
 }
 
 void GameData::InitCoinsForKitchenUpgrade(int resNumber) {
-  ReadPrices(PlistDataBinary::RecordOf(resNumber).kitchenUpgradePrices, CoinsRequiredForKitchenUpgrade1.value(),
-             CoinsRequiredForKitchenUpgrade2.value());
+  ReadPrices(PlistDataBinary::RecordOf(resNumber).kitchenUpgradePrices,
+             CoinsRequiredForKitchenUpgrade1.value(), CoinsRequiredForKitchenUpgrade2.value());
 }
 
 void GameData::InitCoinsForProductUpgrade(int resNumber) {
-  ReadPrices(PlistDataBinary::RecordOf(resNumber).productUpgradePrices, GemsRequiredForProductUpgrade1.value(),
-             GemsRequiredForProductUpgrade2.value());
+  ReadPrices(PlistDataBinary::RecordOf(resNumber).productUpgradePrices,
+             GemsRequiredForProductUpgrade1.value(), GemsRequiredForProductUpgrade2.value());
 }
 
 bool GameData::InitTarget(int resNumber, int levelnumber) {

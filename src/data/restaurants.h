@@ -1,7 +1,7 @@
 // The ways in which restaurants and levels are numbered, all from 0, and how to get from one to another.
 //
-// A *restaurant* is its index 0 to 8; its *position* is its place in the unlock order. A *level* counts inside
-// its restaurant and a *global level* through all of them.
+// A *restaurant* is its index 0 to 8; its *position* is its place in the unlock order. A *level* counts
+// inside its restaurant and a *global level* through all of them.
 #pragma once
 
 #include <algorithm>
@@ -26,9 +26,13 @@ constexpr int LevelCountOf(int restaurant) {
 }
 
 /// The global level with which that position begins, which is also the number of keys that open it.
-constexpr int FirstLevelAt(int position) { return position <= 0 ? 0 : GameData::LevelsNumByRes.at(position - 1); }
+constexpr int FirstLevelAt(int position) {
+  return position <= 0 ? 0 : GameData::LevelsNumByRes.at(position - 1);
+}
 
-constexpr int GlobalLevel(int restaurant, int level) { return FirstLevelAt(UnlockPosition(restaurant)) + level; }
+constexpr int GlobalLevel(int restaurant, int level) {
+  return FirstLevelAt(UnlockPosition(restaurant)) + level;
+}
 
 struct LevelPlace {
   int restaurant;

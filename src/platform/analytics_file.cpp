@@ -6,11 +6,13 @@
 
 namespace zest {
 
-void AnalyticsFile::LogAppEvent(std::string_view name, float valueToSum, const std::vector<Parameter>& parameters) {
+void AnalyticsFile::LogAppEvent(std::string_view name, float valueToSum,
+                                const std::vector<Parameter>& parameters) {
   using Json = nlohmann::ordered_json;
   Json event = {{"event", name}, {"value", valueToSum}, {"parameters", Json::object()}};
   for (const Parameter& parameter : parameters) {
-    std::visit([&](const auto& value) { event["parameters"][std::string(parameter.name)] = value; }, parameter.value);
+    std::visit([&](const auto& value) { event["parameters"][std::string(parameter.name)] = value; },
+               parameter.value);
   }
   const std::string line = event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 

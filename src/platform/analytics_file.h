@@ -19,7 +19,8 @@ class AnalyticsFile : public Analytics {
 
   void Initialize() override { initialized = true; }
   bool IsInitialized() const override { return initialized; }
-  void LogAppEvent(std::string_view name, float valueToSum, const std::vector<Parameter>& parameters) override;
+  void LogAppEvent(std::string_view name, float valueToSum,
+                   const std::vector<Parameter>& parameters) override;
 
  private:
   std::filesystem::path path;

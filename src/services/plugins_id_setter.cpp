@@ -27,7 +27,8 @@ void PluginsIdSetter::OnCreate() {
 }
 
 void PluginsIdSetter::NoteLeavingOrReturning() {
-  if (Prefs::GetFloat(SharedPreferences::SOcountdown) != 0) SaveDate(SharedPreferences::ExitTimeCountDown, LocalNow());
+  if (Prefs::GetFloat(SharedPreferences::SOcountdown) != 0)
+    SaveDate(SharedPreferences::ExitTimeCountDown, LocalNow());
   Prefs::SetFlag("FBPoupatStart", false);
   if (Prefs::GetInt("PlayCount") < kPlaysBeforeInvitation) Prefs::Add("PlayCount");
   Log::Info("Play Count: {}", Prefs::GetInt("PlayCount"));

@@ -38,8 +38,9 @@ TEST(DateText, ReadsBackWhatItWrote) {
 }
 
 TEST(DateText, AnythingElseMeansNever) {
-  for (const char* text : {"", "yesterday", "2027-02-29 10:00:00", "2027-13-01 10:00:00", "2027-01-01 24:00:00",
-                           "2027-01-01", "2027-01-01 -1:00:00", "0000-01-01 00:00:00"}) {
+  for (const char* text :
+       {"", "yesterday", "2027-02-29 10:00:00", "2027-13-01 10:00:00", "2027-01-01 24:00:00", "2027-01-01",
+        "2027-01-01 -1:00:00", "0000-01-01 00:00:00"}) {
     EXPECT_EQ(ParseDateText(text), kZeroDate) << text;
   }
 }

@@ -16,7 +16,8 @@ std::optional<IPData> ReadCountryReply(std::string_view reply) {
 
   IPData country{.countryCode = text("countryCode"), .status = text("status")};
   if (country.status != IPData::kSuccess) return std::nullopt;
-  if (country.countryCode.size() != 2 || !std::ranges::all_of(country.countryCode, isLetter)) return std::nullopt;
+  if (country.countryCode.size() != 2 || !std::ranges::all_of(country.countryCode, isLetter))
+    return std::nullopt;
   return country;
 }
 

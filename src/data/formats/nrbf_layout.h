@@ -60,7 +60,8 @@ inline constexpr std::string_view kListName =
     "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
     "PublicKeyToken=b77a5c561934e089]]";
 
-inline constexpr std::array<Member, 1> kCollectorMembers = {{{"plstDatVar", MemberType::kClass, kRecordName}}};
+inline constexpr std::array<Member, 1> kCollectorMembers = {
+    {{"plstDatVar", MemberType::kClass, kRecordName}}};
 inline constexpr std::array<Member, 5> kRecordMembers = {{
     {"version", MemberType::kString},
     {"plistTargets", MemberType::kSystemClass, kListName},
@@ -74,13 +75,14 @@ inline constexpr std::array<Member, 3> kListMembers = {{
     {"_version", MemberType::kPrimitive},
 }};
 
-inline constexpr Class kCollectorClass{Record::kClassWithMembersAndTypes, "BinaryCollector", kCollectorMembers};
+inline constexpr Class kCollectorClass{Record::kClassWithMembersAndTypes, "BinaryCollector",
+                                       kCollectorMembers};
 inline constexpr Class kRecordClass{Record::kClassWithMembersAndTypes, kRecordName, kRecordMembers};
 inline constexpr Class kListClass{Record::kSystemClassWithMembersAndTypes, kListName, kListMembers};
 
 /// The record's lists, in the order in which they follow its version.
-inline constexpr std::array kRecordLists = {&PlistRawBinaryVar::plistTargets, &PlistRawBinaryVar::plistTargets2,
-                                            &PlistRawBinaryVar::kitchenUpgradePrices,
-                                            &PlistRawBinaryVar::productUpgradePrices};
+inline constexpr std::array kRecordLists = {
+    &PlistRawBinaryVar::plistTargets, &PlistRawBinaryVar::plistTargets2,
+    &PlistRawBinaryVar::kitchenUpgradePrices, &PlistRawBinaryVar::productUpgradePrices};
 
 }  // namespace zest::nrbf

@@ -35,7 +35,8 @@ class Reader {
 
   BinaryCollector Read() {
     const Id rootId = ReadHeader();
-    for (Record record = NextRecord(); record != Record::kMessageEnd; record = NextRecord()) ReadObject(record);
+    for (Record record = NextRecord(); record != Record::kMessageEnd; record = NextRecord())
+      ReadObject(record);
 
     const auto& members = MembersOf(MembersOf(rootId, kCollectorClass)[0], kRecordClass);
     BinaryCollector collector;

@@ -78,7 +78,8 @@ class Writer {
 
   /// A list's array has grown by doubling, and its spare places are null.
   void WriteItems(std::size_t index, const std::vector<std::string>& items) {
-    const std::size_t capacity = items.empty() ? 0 : std::max(kSmallestListCapacity, std::bit_ceil(items.size()));
+    const std::size_t capacity =
+        items.empty() ? 0 : std::max(kSmallestListCapacity, std::bit_ceil(items.size()));
     Start(Record::kArraySingleString, kFirstArrayId + index);
     Int(capacity);
     for (const std::string& item : items) {

@@ -10,7 +10,9 @@
 namespace zest {
 namespace {
 
-std::string CacheName(int restaurant) { return fmt::format("{}{}", restaurant, PlistDataBinary::gameDataFileName); }
+std::string CacheName(int restaurant) {
+  return fmt::format("{}{}", restaurant, PlistDataBinary::gameDataFileName);
+}
 
 void Report(std::string_view message, int restaurant) {
   TrackAnalytics::FBAnalyticsDebug(fmt::format("{}{}", message, restaurant));
@@ -42,11 +44,14 @@ void PlistDataBinary::SetDataDictionary(const ByRestaurant<std::string>& dfdata)
     Log::Error("aagy ");
     if (LevelCountOf(restaurant) == 0) continue;
 
-    const auto dictionary = dfdata[restaurant].empty() ? std::nullopt : ManipulateXMLString(dfdata[restaurant]);
+    const auto dictionary =
+        dfdata[restaurant].empty() ? std::nullopt : ManipulateXMLString(dfdata[restaurant]);
     if (dictionary) {
       UseDownload(*dictionary, restaurant);
     } else {
-      Log::Info("data is not been loaded from plist because either its not downloaded or the downloaded plist is null ");
+      Log::Info(
+          "data is not been loaded from plist because either its not downloaded or the downloaded plist is "
+          "null ");
       LoadSavedData(restaurant);
       Report("loading save data. Plist not dowanloaded for res: ", restaurant);
     }

@@ -28,7 +28,9 @@ class PlistDataBinary : public Component {
   static const PlistRawBinaryVar& RecordOf(int restaurant);
   /// The version in the restaurant's cache file, or "V0.0".
   static std::string StoredVersion(int restaurant);
-  static std::optional<FlatList> ManipulateXMLString(std::string_view xmlFile) { return ReadFlatList(xmlFile); }
+  static std::optional<FlatList> ManipulateXMLString(std::string_view xmlFile) {
+    return ReadFlatList(xmlFile);
+  }
 
   /// Chooses every record, given the text of each list that was downloaded and "" for the others.
   void SetDataDictionary(const ByRestaurant<std::string>& dfdata);

@@ -63,7 +63,8 @@ Routine PlistVOGControler::GetInfoPlistData() {
   Log::Info("Final PLIST IS: \t{}", request.text());
   SetInfoData(*infoDictionary);
   SetPlistVersions(*infoDictionary);
-  for (int restaurant = 0; restaurant < kRestaurantCount; ++restaurant) Start(DownloadGameDataPlists(restaurant));
+  for (int restaurant = 0; restaurant < kRestaurantCount; ++restaurant)
+    Start(DownloadGameDataPlists(restaurant));
 }
 
 Routine PlistVOGControler::DownloadGameDataPlists(int index) {
@@ -96,7 +97,8 @@ void PlistVOGControler::SetInfoData(const FlatList& dictionary) {
 
 void PlistVOGControler::SetPlistVersions(const FlatList& dictionary) {
   for (int restaurant = 0; restaurant < kRestaurantCount; ++restaurant) {
-    plistVersion[restaurant] = ValueOr(dictionary, Key("R", restaurant), PlistDataBinary::StoredVersion(restaurant));
+    plistVersion[restaurant] =
+        ValueOr(dictionary, Key("R", restaurant), PlistDataBinary::StoredVersion(restaurant));
   }
 }
 

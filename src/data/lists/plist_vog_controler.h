@@ -1,4 +1,5 @@
-// Fetches the newest settings and levels while the first loading screen is up. Whatever fails, the game starts.
+// Fetches the newest settings and levels while the first loading screen is up. Whatever fails, the game
+// starts.
 #pragma once
 
 #include <array>
@@ -11,7 +12,8 @@
 
 namespace zest {
 
-/// The index list names the info list, and the info list says which level lists have changed (remote/README.md).
+/// The index list names the info list, and the info list says which level lists have changed
+/// (remote/README.md).
 class PlistVOGControler : public Component {
  public:
   static inline Static<Ref<PlistVOGControler>> instance;

@@ -38,7 +38,8 @@ constexpr Setting<std::string, std::string_view> kSwitches[] = {
 
 RemoteSettings RemoteSettings::From(const FlatList& info) {
   RemoteSettings settings;
-  for (const auto& row : kNumbers) settings.*row.field = ParseInt(ValueOr(info, row.infoKey, "")).value_or(row.whenAbsent);
+  for (const auto& row : kNumbers)
+    settings.*row.field = ParseInt(ValueOr(info, row.infoKey, "")).value_or(row.whenAbsent);
   for (const auto& row : kSwitches) settings.*row.field = ValueOr(info, row.infoKey, row.whenAbsent);
   settings.emailPageLink = ValueOr(info, "EmailPageLink", ServiceValue(ServiceSetting::kFeedbackUrl));
   settings.ipLoockUpAddress = ValueOr(info, "IpLookupAddress", ServiceValue(ServiceSetting::kCountryUrl));

@@ -1,4 +1,5 @@
-// Frames a scene for the player's kind of screen: a tablet sees more above the counter, a wide phone more beside it.
+// Frames a scene for the player's kind of screen: a tablet sees more above the counter, a wide phone more
+// beside it.
 #pragma once
 
 #include <string>

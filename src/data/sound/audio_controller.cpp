@@ -13,7 +13,8 @@ namespace {
 constexpr int kLevelOfNewPlayer = 50;
 
 float VolumeOf(const SoundsInfo& entry, int level) {
-  return entry.voulme * static_cast<float>(std::clamp(level, 0, AudioController::kFullLevel)) / AudioController::kFullLevel;
+  return entry.voulme * static_cast<float>(std::clamp(level, 0, AudioController::kFullLevel)) /
+         AudioController::kFullLevel;
 }
 
 void Cue(SoundSource& source, const SoundsInfo& entry) {

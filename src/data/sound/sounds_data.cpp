@@ -8,16 +8,11 @@ namespace {
 constexpr bool kLoops = true;
 
 constexpr SoundsInfo kMusic[] = {
-    {Sound::MainMenu, "main_menu", 0.6f, kLoops},
-    {Sound::Res1, "res1", 0.6f, kLoops},
-    {Sound::Res2, "res2", 0.6f, kLoops},
-    {Sound::Res3, "res3", 0.6f, kLoops},
-    {Sound::Res4, "res4", 0.6f, kLoops},
-    {Sound::Res5, "res5", 0.6f, kLoops},
-    {Sound::Res6, "res6", 0.6f, kLoops},
-    {Sound::Res7, "res7", 0.6f, kLoops},
-    {Sound::Res8, "res8", 0.6f, kLoops},
-    {Sound::Res9, "res9", 0.6f, kLoops},
+    {Sound::MainMenu, "main_menu", 0.6f, kLoops}, {Sound::Res1, "res1", 0.6f, kLoops},
+    {Sound::Res2, "res2", 0.6f, kLoops},          {Sound::Res3, "res3", 0.6f, kLoops},
+    {Sound::Res4, "res4", 0.6f, kLoops},          {Sound::Res5, "res5", 0.6f, kLoops},
+    {Sound::Res6, "res6", 0.6f, kLoops},          {Sound::Res7, "res7", 0.6f, kLoops},
+    {Sound::Res8, "res8", 0.6f, kLoops},          {Sound::Res9, "res9", 0.6f, kLoops},
 };
 
 constexpr SoundsInfo kEffects[] = {

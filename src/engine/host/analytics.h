@@ -20,7 +20,8 @@ class Analytics {
   /// The social network's login does this when it starts; until then the game sends nothing.
   virtual void Initialize() = 0;
   virtual bool IsInitialized() const = 0;
-  virtual void LogAppEvent(std::string_view name, float valueToSum, const std::vector<Parameter>& parameters) = 0;
+  virtual void LogAppEvent(std::string_view name, float valueToSum,
+                           const std::vector<Parameter>& parameters) = 0;
 };
 
 }  // namespace zest

@@ -8,8 +8,9 @@
 
 namespace zest {
 
-/// The operations may be called at any time: without a logger, or before the analytics service is initialised,
-/// they do nothing. Codes count from 1 in the order given, levels from 1; an unknown code is sent, not refused.
+/// The operations may be called at any time: without a logger, or before the analytics service is
+/// initialised, they do nothing. Codes count from 1 in the order given, levels from 1; an unknown code is
+/// sent, not refused.
 class TrackAnalytics : public Component {
  public:
   static inline Static<Ref<TrackAnalytics>> Instance;
@@ -17,9 +18,11 @@ class TrackAnalytics : public Component {
   static void FBAnalyticsFbLogin(bool isLogin);
   static void FBAnalyticsDebug(std::string_view message);
   static void FBAnalyticsAchievement(std::string_view achivementName);
-  static void FBAnalyticsKitchenUpgrade(int resId, int levelId, int coinSpend, int itemId, int itemUpgrade, bool isFullyUpgraded);
+  static void FBAnalyticsKitchenUpgrade(int resId, int levelId, int coinSpend, int itemId, int itemUpgrade,
+                                        bool isFullyUpgraded);
   /// `status` is "Game_Win" or "Game_Lose".
-  static void FBAnalyticsGameOver(std::string_view status, int resID, int levelId, int stars, int coinsGained, bool alreadyPlayed, bool madelObtained);
+  static void FBAnalyticsGameOver(std::string_view status, int resID, int levelId, int stars, int coinsGained,
+                                  bool alreadyPlayed, bool madelObtained);
   /// `type`: coins, gems, remove ads, pack, special offer. Here alone `level` counts from 0.
   static void FBAnalyticsIAP(int type, int level, int coins, int Gems, int iapId);
   /// `actionNum`: submit, later, e-mail, no thanks. `type`: rewarded, simple.
@@ -45,7 +48,8 @@ class TrackAnalytics : public Component {
   static void FBAnalyticsDailyReward(int day);
   /// `reason`: more time, more customers, booster, save me, keys.
   static void FBAnalyticsGemsUsage(int reason, int gemsSpend, int res, int level, int highestunlocklevel);
-  static void FBAnalyticsQuitGame(std::string_view quiteScreen, int coins, int gems, int remainingLife, int highestUnlockedLevel, int level, int res);
+  static void FBAnalyticsQuitGame(std::string_view quiteScreen, int coins, int gems, int remainingLife,
+                                  int highestUnlockedLevel, int level, int res);
 
  private:
   void OnCreate() override;
