@@ -1,0 +1,40 @@
+// The desktop as the game's host: its window, loudspeaker, network and saved game, and the frame loop.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/engine.h"
+#include "platform/curl_web.h"
+#include "platform/drawing/sdl_painter.h"
+#include "platform/mixer_output.h"
+#include "platform/preference_database.h"
+#include "platform/system/desktop_device.h"
+#include "platform/system/folders.h"
+#include "platform/window/window.h"
+
+namespace zest {
+
+class Desktop {
+ public:
+  /// Throws, with a sentence for the player, if the game cannot run here.
+  explicit Desktop(const std::filesystem::path& dataFolder);
+
+  Host AsHost();
+  /// Runs frames at the game's frame rate until it quits.
+  void Run(Engine& engine);
+  /// Events, one step and its picture, with no waiting.
+  void RunFrame(Engine& engine, float realSeconds);
+
+ private:
+  std::filesystem::path assetFolder = FindAssetFolder();
+  std::filesystem::path dataFolder;
+  DataFolderLock lock{dataFolder};
+  Window window{assetFolder / "art/menu/app-icon.png"};
+  DesktopDevice device{dataFolder};
+  SdlPainter painter{assetFolder, [this] { return window.renderer(); }};
+  MixerOutput sound{assetFolder, device};
+  CurlWeb web;
+  PreferenceDatabase preferences{dataFolder, device};
+};
+
+}  // namespace zest

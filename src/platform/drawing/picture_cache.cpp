@@ -1,0 +1,110 @@
+#include "platform/drawing/picture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zest {
+namespace {
+
+/// From this area in design pixels on, a picture is too slow to decode to be loaded at several sizes.
+constexpr float kLargeArea = 320 * 320;
+/// In halvings. A small picture keeps more pixels than it covers, and so stays crisp between pixels and in a
+/// pulse. A large one is rather stretched a little than given four times the memory.
+constexpr float kSmallBias = -0.1f, kLargeBias = 0.15f;
+
+bool IsLarge(const PictureInfo& info) { return info.size.x * info.size.y >= kLargeArea; }
+
+bool IsSliced(const PictureInfo& info) {
+  return info.borders.left + info.borders.top + info.borders.right + info.borders.bottom > 0;
+}
+
+float Spanned(Vec2 a, Vec2 b) { return std::abs(a.x * b.y - a.y * b.x); }
+
+/// Window pixels to a design pixel of the picture, as these triangles show it. 0 if they show nothing.
+float ShownScale(std::span<const Vertex> vertices, Vec2 pictureSize) {
+  float onScreen = 0, inPicture = 0;
+  for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
+    onScreen +=
+        Spanned(vertices[1].position - vertices[0].position, vertices[2].position - vertices[0].position);
+    inPicture += Spanned(vertices[1].uv - vertices[0].uv, vertices[2].uv - vertices[0].uv);
+  }
+  inPicture *= pictureSize.x * pictureSize.y;
+  return onScreen > 0 ? std::sqrt(onScreen / std::max(inPicture, 1.0f)) : 0;
+}
+
+}  // namespace
+
+std::optional<PictureInfo> PictureCache::Describe(std::string_view picture) {
+  const auto found = stored.find(picture);
+  if (found == stored.end()) return art.Describe(picture);
+  return PictureInfo{.size = Vec2(found->second.width, found->second.height)};
+}
+
+std::optional<Bitmap> PictureCache::PixelsOf(std::string_view picture) {
+  if (const auto found = stored.find(picture); found != stored.end()) return found->second;
+  return art.Describe(picture) ? ReadPng(art.FileOf(picture)) : std::nullopt;
+}
+
+void PictureCache::Store(std::string_view picture, Bitmap bitmap) {
+  stored.insert_or_assign(std::string(picture), std::move(bitmap));
+  for (Entry& entry : entries) {
+    if (entry.name == picture) entry = {};
+  }
+}
+
+void PictureCache::Prefetch(std::string_view sheet) {
+  for (const auto& [picture, info] : art.Sheet(sheet)) {
+    if (std::ranges::count(entries, picture, &Entry::name) > 0) continue;
+    decoder.DecodeAhead({art.FileOf(picture), HalvingsFor(info, windowScale)});
+  }
+}
+
+void PictureCache::SceneChanged() {
+  decoder.DropUnclaimed();
+  for (Entry& entry : entries) entry.isShownInScene = false;
+  isNewScene = true;
+}
+
+void PictureCache::BeginFrame(float scale) { windowScale = scale; }
+
+void PictureCache::Draw(SDL_Renderer* renderer, const PictureDraw& draw, std::span<const Vertex> vertices) {
+  if (draw.pictureId >= entries.size()) entries.resize(draw.pictureId + 1);
+  Entry& entry = entries[draw.pictureId];
+  if (entry.name.empty()) {
+    const std::optional<PictureInfo> info = Describe(draw.picture);
+    if (!info) return;
+    entry = {std::string(draw.picture), *info, stored.contains(draw.picture)};
+  }
+  entry.isShownInScene = true;
+
+  const float shownScale = ShownScale(vertices, entry.info.size);
+  if (shownScale == 0) return;
+  const int halvings = entry.isStored ? 0 : HalvingsFor(entry.info, shownScale);
+  std::optional<Texture>& texture = entry.textures[halvings];
+  if (!texture) texture.emplace(renderer, Load(entry, halvings));
+  texture->Draw(vertices);
+}
+
+void PictureCache::EndFrame() {
+  if (!std::exchange(isNewScene, false)) return;
+  for (Entry& entry : entries) {
+    if (!entry.isShownInScene) entry = {};
+  }
+}
+
+int PictureCache::HalvingsFor(const PictureInfo& info, float shownScale) const {
+  // The corners of a sliced picture keep the window's scale, however far its middle is stretched.
+  const float scale = IsLarge(info) || IsSliced(info) ? windowScale : shownScale;
+  const float halvings = std::log2(BakedArt::kScale / scale) + (IsLarge(info) ? kLargeBias : kSmallBias);
+  return static_cast<int>(std::clamp<float>(halvings, 0, kMostHalvings));
+}
+
+PremultipliedBitmap PictureCache::Load(const Entry& entry, int halvings) {
+  if (entry.isStored) return Premultiplied(stored.at(entry.name));
+  std::optional<PremultipliedBitmap> bitmap = decoder.Take({art.FileOf(entry.name), halvings});
+  if (bitmap) return std::move(*bitmap);
+  SDL_Log("The picture %s cannot be read", entry.name.c_str());
+  return {BlankBitmap(1, 1)};
+}
+
+}  // namespace zest

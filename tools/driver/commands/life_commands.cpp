@@ -1,0 +1,37 @@
+// Time, and the application's life.
+#include <fmt/format.h>
+
+#include "driver/commands/command.h"
+#include "driver/screen_reading.h"
+
+namespace zest {
+namespace {
+
+void PassTime(Driver& driver, const std::string& arguments, Json&) { driver.Wait(SecondsIn(arguments)); }
+
+void AwaitShown(Driver& driver, const std::string& name, Json& answer) {
+  const std::optional<float> seconds = driver.WaitUntil([&] { return IsShown(name); });
+  if (!seconds)
+    throw std::runtime_error(fmt::format("\"{}\" did not show in {} s", name, Driver::kLongestWait));
+  answer["seconds"] = Rounded(*seconds);
+}
+
+void Skip(Driver& driver, const std::string& arguments, Json&) { driver.Skip(Numbers(arguments, 1)[0]); }
+void Background(Driver& driver, const std::string&, Json&) { driver.Send({Event::Kind::kBackground}); }
+void Foreground(Driver& driver, const std::string&, Json&) { driver.Send({Event::Kind::kForeground}); }
+void Restart(Driver& driver, const std::string&, Json&) { driver.Restart(); }
+
+}  // namespace
+
+std::vector<Command> LifeCommands() {
+  return {
+      {"wait", "S: lets S seconds pass", PassTime},
+      {"until", "NAME: waits for that scene, object or text", AwaitShown},
+      {"skip", "S: moves only the wall clock", Skip},
+      {"background", "minimises the game", Background},
+      {"foreground", "brings it back", Foreground},
+      {"restart", "quits and launches again", Restart},
+  };
+}
+
+}  // namespace zest

@@ -1,0 +1,58 @@
+// What can be seen and heard.
+#include "driver/commands/command.h"
+#include "engine/core/time.h"
+#include "engine/scene/inspect.h"
+#include "engine/scene/templates.h"
+
+namespace zest {
+namespace {
+
+/// x and y are the pixel to tap.
+Json Describe(const ReachableTarget& target) {
+  const Vec2 size = target.bounds.Size();
+  return {{"path", target.object->Path()},    {"label", target.label},    {"x", std::lround(target.point.x)},
+          {"y", std::lround(target.point.y)}, {"w", std::lround(size.x)}, {"h", std::lround(size.y)}};
+}
+
+void Look(Driver& driver, const std::string&, Json& answer) {
+  driver.RequireRunning();
+  answer["scene"] = Scenes::CurrentName();
+  answer["timeScale"] = Rounded(Time::Scale());
+  answer["texts"] = ShownTexts();
+  answer["targets"] = Json::array();
+  for (const ReachableTarget& target : ReachableTargets()) answer["targets"].push_back(Describe(target));
+  answer["customers"] = Json::array();
+  // PENDING(level): add {seat, order, patience} for each seated customer
+}
+
+void Shot(Driver& driver, const std::string& file, Json&) { driver.Shot(file); }
+
+void Sounds(Driver& driver, const std::string&, Json& answer) {
+  answer["played"] = driver.sound().TakePlayed();
+}
+
+void Open(Driver& driver, const std::string& path, Json&) {
+  driver.RequireRunning();
+  Instantiate(path, Scenes::CurrentCanvas());
+  driver.Step();
+}
+
+void Load(Driver& driver, const std::string& scene, Json&) {
+  driver.RequireRunning();
+  Scenes::Load(scene);
+  driver.Step();
+}
+
+}  // namespace
+
+std::vector<Command> ScreenCommands() {
+  return {
+      {"look", "the scene, its texts, what can be tapped and who is waiting", Look},
+      {"shot", "FILE: writes the screen as a PNG", Shot},
+      {"sounds", "the sounds played since it was last asked", Sounds},
+      {"open", "TEMPLATE: creates that template under the canvas", Open},
+      {"scene", "NAME: goes straight to that scene", Load},
+  };
+}
+
+}  // namespace zest
