@@ -1,0 +1,97 @@
+#include "level/popups/game_over_popup.h"
+
+#include "data/game_data.h"
+#include "data/shared_preferences.h"
+#include "engine/basics.h"
+#include "engine/io/application.h"
+#include "progression/new_level_popup.h"
+#include "progression/res_scene_controler.h"
+
+namespace zest {
+namespace {
+
+constexpr int kLossesBeforeUpgrades = 3;
+
+void WatchVideoFor(std::string_view reward) {
+  Prefs::SetFlag(SharedPreferences::CanShowDRpopup, true);
+  Prefs::SetString(SharedPreferences::RewardType, reward);
+  // PENDING(services): AdsHandler::Instance->ShowRewardedAds with no callback
+}
+
+}  // namespace
+
+void GameOverPopup::OnEnable() {
+  KitchenUpgradeBtn->interactable = NewLevelPopup::hUL >= GameData::RunKitchenUpgradeTutorialAtLevel;
+  Time::SetScale(1);
+  ShowResult(NewLevelPopup::levelNum + 1);
+  count = Prefs::Add(SharedPreferences::gameLoosCounter);
+  FromGameOverPanel = false;
+}
+
+void GameOverPopup::OnStart() {
+  if (count == 1) {
+    replayTxt->text = "Replay";
+    Start(HintAtUpgrades());
+  } else if (count >= kLossesBeforeUpgrades) {
+    replayTxt->text = "Return";
+    OpenKitchenUpgrade = true;
+    Prefs::SetInt(SharedPreferences::gameLoosCounter, 0);
+  }
+}
+
+void GameOverPopup::OnFrame() {
+  if (HasOpened()) PunchScale(KitchenUpgradeBtn->object(), Vec3(0.3f), 1);
+}
+
+Routine GameOverPopup::HintAtUpgrades() {
+  constexpr int kUpgradeHintStep = 18;
+  co_await Until(&HasOpened);
+  if (ResSceneControler::resID != GameData::FirstRestaurantIndex) co_return;
+  if (Prefs::Flag(Key("TutRes06_0", kUpgradeHintStep))) co_return;
+  // PENDING(tutorials): TutorialRes06::Instance->ShowThisTutorial(kUpgradeHintStep)
+}
+
+void GameOverPopup::OnContinueBtn() {
+  PlayClick();
+  ReturnToLevelScreen();
+}
+
+void GameOverPopup::OnReplayBtn() {
+  if (!HasOpened()) return;
+  if (count >= kLossesBeforeUpgrades || Prefs::Flag(SharedPreferences::canShowLifeTutorial)) {
+    FromGameOverPanel = true;
+    OnContinueBtn();
+    return;
+  }
+  PlayClick();
+  ShowLevelDescription();
+}
+
+void GameOverPopup::OnUpgradeBtn() {
+  if (!HasOpened()) return;
+  OpenKitchenUpgrade = true;
+  OnContinueBtn();
+}
+
+void GameOverPopup::FreeGemsBtnPressed() {
+  PlayClick();
+  WatchVideoFor("gems");
+}
+
+void GameOverPopup::FreeCoinsBtnPressed() {
+  PlayClick();
+  WatchVideoFor("coin");
+}
+
+void GameOverButtonControl::FreeGemsBtn() { WatchVideoFor("gems"); }
+
+void GameOverButtonControl::FreeCoinsBtn() { WatchVideoFor("coin"); }
+
+void GameOverButtonControl::RateBtn() {
+  Prefs::SetFlag(SharedPreferences::RateUs, true);
+  Application::OpenLink(Prefs::GetString(SharedPreferences::packageURL));
+}
+
+void GameOverButtonControl::ShopButton() { Log::Info("ShopButton"); }
+
+}  // namespace zest

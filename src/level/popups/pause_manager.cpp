@@ -1,0 +1,81 @@
+#include "level/popups/pause_manager.h"
+
+#include "data/game_data.h"
+#include "data/shared_preferences.h"
+#include "data/sound/audio_controller.h"
+#include "engine/basics.h"
+#include "engine/io/sound_source.h"
+#include "progression/new_level_popup.h"
+#include "services/analytics/track_analytics.h"
+
+namespace zest {
+namespace {
+
+constexpr int kContinued = 1, kLeft = 2;
+
+/// The level that introduces the first booster asks the player to pause, once.
+void EndPauseTutorial() {
+  if (NewLevelPopup::levelNum != GameData::FirstBoosterUnlockLevel) return;
+  if (Prefs::Flag(SharedPreferences::isPauseTutCompleted)) return;
+  Log::Info("this is unpause the pause");
+  // PENDING(tutorials): TutorialRes06::Instance->DisableAll(); and if its tutorialID is 21,
+  // isTutorialActive = false and the flags isPatienceFreezed and isTimerStopped are cleared.
+  Prefs::SetFlag(SharedPreferences::isPauseTutCompleted, true);
+}
+
+}  // namespace
+
+void PauseManager::OnCreate() {
+  Instance = this;
+  Time::SetScale(1);
+  SetActive(pausePlane, false);
+}
+
+void PauseManager::PauseGame() {
+  Log::Info("--> Calling Show Ads <--");
+  // PENDING(services): AdsHandler::Instance->ShowAdsAtPause()
+  Prefs::Add(SharedPreferences::C_PauseCount);
+  Listener::SetVolume(0);
+  PauseGameForTutorial();
+}
+
+void PauseManager::PauseGameForTutorial() {
+  isPaused = true;
+  Time::SetScale(0);
+  SetActive(pausePlane, true);
+  pausePopUp->SetActive(true);
+}
+
+void PauseManager::CrossPressed() {
+  PlaySound(Sound::ButtonClick, object());
+  pausePopUp->Get<Popup>()->Close([this] { UnPauseGame(); });
+}
+
+void PauseManager::UnPauseGame() {
+  Log::Info("Unpause");
+  isPaused = false;
+  Listener::SetVolume(1);
+  Time::SetScale(1);
+  TrackAnalytics::FBAnalyticsPause(kContinued, NewLevelPopup::levelNum + 1);
+  SetActive(pausePlane, false);
+  EndPauseTutorial();
+}
+
+void PauseManager::QuitPressed() {
+  PlaySound(Sound::ButtonClick, object());
+  pausePopUp->SetActive(false);
+  if (Prefs::Flag(SharedPreferences::isUnlimitedLifeActive)) {
+    LeaveLevel();
+  } else {
+    LooseLifePopup->SetActive(true);
+  }
+}
+
+void PauseManager::LeaveLevel() {
+  Listener::SetVolume(1);
+  TrackAnalytics::FBAnalyticsPause(kLeft, NewLevelPopup::levelNum + 1);
+  Prefs::SetString(SharedPreferences::SceneToBeLoaded, kMapScene);
+  Scenes::Load(kMapScene);
+}
+
+}  // namespace zest

@@ -1,0 +1,43 @@
+#include "level/popups/rescue_offer.h"
+
+#include "data/game_data.h"
+#include "data/shared_preferences.h"
+#include "engine/basics.h"
+#include "level/main_game_controller.h"
+
+namespace zest {
+
+void RescueOffer::ShowPrice(std::string_view key, int gemPrice, std::string_view paidCaption) {
+  freeUsesKey = key;
+  freeUses = Prefs::GetInt(key, 1);
+  const bool free = freeUses > 0;
+  gemsNeeded = free ? 0 : gemPrice;
+
+  getBtnTxt->text = free ? "Free!" : paidCaption;
+  amountObj->SetActive(free);
+  amountTxt->SetNumber(freeUses);
+  gemNeededtxtObj->SetActive(!free);
+  gemNeededTxt->SetNumber(gemPrice);
+}
+
+void RescueOffer::ShowBoosterPrice(std::string_view key, int booster) {
+  constexpr int kBoostersInAPack = 3;
+  ShowPrice(key, GameData::GemsRequiredToBuyBoosters[booster] / kBoostersInAPack, "Get It!");
+}
+
+bool RescueOffer::Pay() {
+  const int gems = Prefs::GetInt(SharedPreferences::diamondsCount);
+  if (gems < gemsNeeded) {
+    const auto& level = MainGameController::Instance;
+    if (level && level->buyGemPopup) Instantiate(level->buyGemPopup, *object().parent());
+    return false;
+  }
+  if (freeUses > 0) {
+    Prefs::SetInt(freeUsesKey, --freeUses);
+    amountTxt->SetNumber(freeUses);
+  }
+  Prefs::SetInt(SharedPreferences::diamondsCount, gems - gemsNeeded);
+  return true;
+}
+
+}  // namespace zest

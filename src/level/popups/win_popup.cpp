@@ -1,0 +1,136 @@
+#include "level/popups/win_popup.h"
+
+#include <algorithm>
+
+#include "data/game_data.h"
+#include "data/shared_preferences.h"
+#include "data/view/target_icon.h"
+#include "engine/basics.h"
+#include "level/main_game_controller.h"
+#include "level/target_handler.h"
+#include "progression/new_level_popup.h"
+#include "progression/res_scene_controler.h"
+
+namespace zest {
+namespace {
+
+/// A step of the map's tutorial that is due once this global level has been won.
+struct MapLesson {
+  int afterLevel;
+  int step;
+};
+constexpr std::array<MapLesson, 8> kMapLessons{
+    {{1, 8}, {9, 5}, {13, 7}, {14, 16}, {22, 17}, {23, 4}, {26, 18}, {32, 6}}};
+
+bool IsMapLessonDue(int levelNum) {
+  if (levelNum == 0) return Prefs::Flag(SharedPreferences::canShowWelcomeMessage);
+  if (levelNum == 2) return !Prefs::Flag(SharedPreferences::isUpgradeTutCompleted);
+  const auto lesson = std::ranges::find(kMapLessons, levelNum, &MapLesson::afterLevel);
+  return lesson != kMapLessons.end() && !Prefs::Flag(SharedPreferences::TutLevelScreen[lesson->step]);
+}
+
+int LastLevelOfRestaurant() { return GameData::LevelsInRestaurants[ResSceneControler::resIndex] - 1; }
+
+/// Moves along the unlock order, and stays at its ends.
+void StepRestaurant(int step) {
+  const int last = static_cast<int>(GameData::restaurantUnlockOrder.size()) - 1;
+  ResSceneControler::resIndex = std::clamp(ResSceneControler::resIndex + step, 0, last);
+  ResSceneControler::resID = GameData::restaurantUnlockOrder[ResSceneControler::resIndex];
+}
+
+void ChooseNextLevel() {
+  if (NewLevelPopup::resLevel == LastLevelOfRestaurant()) {
+    StepRestaurant(1);
+    NewLevelPopup::resLevel = 0;
+  } else {
+    ++NewLevelPopup::resLevel.value();
+  }
+  ++NewLevelPopup::levelNum.value();
+}
+
+void ChoosePreviousLevel() {
+  if (NewLevelPopup::resLevel == 0) {
+    StepRestaurant(-1);
+    NewLevelPopup::resLevel = LastLevelOfRestaurant();
+  } else {
+    --NewLevelPopup::resLevel.value();
+  }
+  --NewLevelPopup::levelNum.value();
+}
+
+}  // namespace
+
+void WinPopup::OnEnable() {
+  ShowResult(NewLevelPopup::resLevel + 1);
+  ShowRecipeProgress();
+  ShowTargets();
+  ShowStars();
+  MedalCount->SetNumber(MainGameController::isMedalCollected ? 1 : 0);
+}
+
+void WinPopup::ShowRecipeProgress() {
+  // PENDING(upgrades): the text is RecipeSystem's GetUnlockRecipyTxt(); unless it is empty,
+  // AfterReal(2, ...) calls its ShowRecipyUnlockPopup().
+  recipeTag->SetActive(!recipeUnlockTxt->text.empty());
+}
+
+void WinPopup::ShowTargets() {
+  for (const TargetSlot& slot : targets) slot.background->SetActive(false);
+  std::size_t filled = 0;
+  for (const std::string& name : GameData::TargetType) {
+    const Picture icon = TargetIcon(name);
+    if (!icon) continue;
+    const TargetSlot& slot = targets[std::min(filled, targets.size() - 1)];
+    slot.icon->picture = icon;
+    // Coins always come first, but are no target of a level that asks for dishes or likes.
+    slot.background->SetActive(filled > 0 || (TargetHandler::dishes == -1 && TargetHandler::likes == -1));
+    ++filled;
+  }
+}
+
+void WinPopup::ShowStars() {
+  const int earnedStars =
+      Prefs::GetInt(Key(SharedPreferences::resLevelsState[ResSceneControler::resID], NewLevelPopup::resLevel));
+  const int count = starsParent->ChildCount();
+  for (int star = 1; star <= count; ++star) starsParent->Child(count - star).SetActive(star <= earnedStars);
+  starText->SetNumber(earnedStars);
+}
+
+bool WinPopup::GetCanReturn(int levelNum) {
+  if (IsMapLessonDue(levelNum) || Prefs::Flag(SharedPreferences::CanShowFirstMedalMissingTutorial) ||
+      Prefs::Flag(SharedPreferences::canShowMedalTutorial)) {
+    return true;
+  }
+  if (NewLevelPopup::resLevel != LastLevelOfRestaurant()) return false;
+  const int position = ResSceneControler::resIndex;
+  return Prefs::GetInt(SharedPreferences::Keys) < GameData::LevelsNumByRes[position] ||
+         position + 1 == std::ssize(GameData::restaurantUnlockOrder);
+}
+
+void WinPopup::OnNextBtn() {
+  if (!HasOpened()) return;
+  PlayClick();
+  if (!calculatedNextLevel) {
+    if (GetCanReturn(NewLevelPopup::levelNum) || Prefs::Flag(SharedPreferences::NewResUnlocked)) {
+      ReturnToLevelScreen();
+      return;
+    }
+    calculatedNextLevel = true;
+    ChooseNextLevel();
+  }
+  ShowLevelDescription();
+}
+
+void WinPopup::ReplayPressed() {
+  if (!HasOpened()) return;
+  if (std::exchange(calculatedNextLevel, false)) ChoosePreviousLevel();
+  ShowLevelDescription();
+}
+
+void WinPopup::OnCrossBtn() {
+  if (!HasOpened()) return;
+  PlayClick();
+  ReturnToLevelScreen();
+}
+
+}  // namespace zest
