@@ -20,6 +20,9 @@ class TargetHandler : public Component {
   /// Takes over the level that has just been generated, leaving nothing of the one before.
   static void SetTarget2();
 
+  /// Every level names coins first, but they are no target of one that asks for dishes or likes.
+  static bool AreCoinsATarget() { return dishes == kNone && likes == kNone; }
+
  private:
   void OnEnable() override { SetTarget2(); }
 };

@@ -1,6 +1,6 @@
 #include "data/view/new_bg_setting.h"
 
-#include "progression/res_scene_controler.h"
+#include "progression/map/res_scene_controler.h"
 
 namespace zest {
 

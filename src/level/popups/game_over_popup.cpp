@@ -4,8 +4,9 @@
 #include "data/shared_preferences.h"
 #include "engine/basics.h"
 #include "engine/io/application.h"
-#include "progression/new_level_popup.h"
-#include "progression/res_scene_controler.h"
+#include "level/tutorial/level_tutorial.h"
+#include "progression/levels/new_level_popup.h"
+#include "progression/map/res_scene_controler.h"
 
 namespace zest {
 namespace {
@@ -47,8 +48,8 @@ Routine GameOverPopup::HintAtUpgrades() {
   constexpr int kUpgradeHintStep = 18;
   co_await Until(&HasOpened);
   if (ResSceneControler::resID != GameData::FirstRestaurantIndex) co_return;
-  if (Prefs::Flag(Key("TutRes06_0", kUpgradeHintStep))) co_return;
-  // PENDING(tutorials): TutorialRes06::Instance->ShowThisTutorial(kUpgradeHintStep)
+  if (Prefs::Flag(LevelTutorial::StepKey(GameData::FirstRestaurantIndex, kUpgradeHintStep))) co_return;
+  LevelTutorial::Show(kUpgradeHintStep);
 }
 
 void GameOverPopup::OnContinueBtn() {

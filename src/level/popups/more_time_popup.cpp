@@ -2,8 +2,8 @@
 
 #include "data/shared_preferences.h"
 #include "engine/basics.h"
-#include "level/main_game_controller.h"
-#include "progression/new_level_popup.h"
+#include "level/level_controller.h"
+#include "progression/levels/new_level_popup.h"
 #include "services/analytics/track_analytics.h"
 
 namespace zest {

@@ -2,7 +2,7 @@
 
 #include "data/shared_preferences.h"
 #include "engine/basics.h"
-#include "level/main_game_controller.h"
+#include "level/level_controller.h"
 #include "services/analytics/track_analytics.h"
 
 namespace zest {

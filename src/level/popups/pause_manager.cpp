@@ -5,7 +5,9 @@
 #include "data/sound/audio_controller.h"
 #include "engine/basics.h"
 #include "engine/io/sound_source.h"
-#include "progression/new_level_popup.h"
+#include "level/level_controller.h"
+#include "level/tutorial/level_tutorial.h"
+#include "progression/levels/new_level_popup.h"
 #include "services/analytics/track_analytics.h"
 
 namespace zest {
@@ -15,11 +17,16 @@ constexpr int kContinued = 1, kLeft = 2;
 
 /// The level that introduces the first booster asks the player to pause, once.
 void EndPauseTutorial() {
+  constexpr int kPauseStep = 21;
   if (NewLevelPopup::levelNum != GameData::FirstBoosterUnlockLevel) return;
   if (Prefs::Flag(SharedPreferences::isPauseTutCompleted)) return;
   Log::Info("this is unpause the pause");
-  // PENDING(tutorials): TutorialRes06::Instance->DisableAll(); and if its tutorialID is 21,
-  // isTutorialActive = false and the flags isPatienceFreezed and isTimerStopped are cleared.
+  const bool atPauseStep = LevelTutorial::Instance && LevelTutorial::Instance->tutorialID == kPauseStep;
+  LevelTutorial::Hide();
+  if (atPauseStep) {
+    LevelTutorial::isTutorialActive = false;
+    MainGameController::StopTimeAndPatience(false);
+  }
   Prefs::SetFlag(SharedPreferences::isPauseTutCompleted, true);
 }
 

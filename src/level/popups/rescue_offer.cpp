@@ -3,7 +3,7 @@
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
 #include "engine/basics.h"
-#include "level/main_game_controller.h"
+#include "level/level_controller.h"
 
 namespace zest {
 

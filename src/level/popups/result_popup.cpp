@@ -5,8 +5,8 @@
 #include "data/shared_preferences.h"
 #include "data/view/animation_ending_event.h"
 #include "engine/basics.h"
-#include "level/main_game_controller.h"
-#include "progression/res_scene_controler.h"
+#include "level/level_controller.h"
+#include "progression/map/res_scene_controler.h"
 
 namespace zest {
 

@@ -7,7 +7,7 @@
 #include "data/view/target_icon.h"
 #include "engine/basics.h"
 #include "level/customer/customer_controller.h"
-#include "level/main_game_controller.h"
+#include "level/level_controller.h"
 #include "level/target_handler.h"
 #include "services/analytics/track_analytics.h"
 
@@ -16,10 +16,10 @@ namespace {
 
 struct Mishap {
   std::string_view target, title, description, note, logLine;
-  MainGameController::GameoverReason reason;
+  MainGameController::GameOverReason reason;
 };
 
-using enum MainGameController::GameoverReason;
+using enum MainGameController::GameOverReason;
 
 /// By message.
 constexpr std::array<Mishap, 3> kMishaps{{
@@ -33,7 +33,7 @@ constexpr std::array<Mishap, 3> kMishaps{{
 
 /// Clears a count of this level's mishaps, and tells whether it broke a target.
 bool TakeCount(int target, std::string_view key) {
-  if (target == -1 || Prefs::GetInt(key) <= 0) return false;
+  if (target == TargetHandler::kNone || Prefs::GetInt(key) <= 0) return false;
   Prefs::SetInt(key, 0);
   return true;
 }
@@ -41,7 +41,7 @@ bool TakeCount(int target, std::string_view key) {
 /// The messages of all the targets that stand broken, which may be more than the one shown.
 std::vector<int> TakeMishaps() {
   std::vector<int> messages;
-  if (TargetHandler::nlc != -1 && CustomerController::canShowLeavingMsg) {
+  if (TargetHandler::nlc != TargetHandler::kNone && CustomerController::canShowLeavingMsg) {
     messages.push_back(SaveMeMessagePopup::kCustomerLeaving);
   }
   if (TakeCount(TargetHandler::trash, SharedPreferences::TrashedDishes)) {

@@ -6,10 +6,10 @@
 #include "data/shared_preferences.h"
 #include "data/view/target_icon.h"
 #include "engine/basics.h"
-#include "level/main_game_controller.h"
+#include "level/level_controller.h"
 #include "level/target_handler.h"
-#include "progression/new_level_popup.h"
-#include "progression/res_scene_controler.h"
+#include "progression/levels/new_level_popup.h"
+#include "progression/map/res_scene_controler.h"
 
 namespace zest {
 namespace {
@@ -82,8 +82,7 @@ void WinPopup::ShowTargets() {
     if (!icon) continue;
     const TargetSlot& slot = targets[std::min(filled, targets.size() - 1)];
     slot.icon->picture = icon;
-    // Coins always come first, but are no target of a level that asks for dishes or likes.
-    slot.background->SetActive(filled > 0 || (TargetHandler::dishes == -1 && TargetHandler::likes == -1));
+    slot.background->SetActive(filled > 0 || TargetHandler::AreCoinsATarget());
     ++filled;
   }
 }

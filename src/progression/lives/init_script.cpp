@@ -5,7 +5,7 @@
 #include "data/date_text.h"
 #include "data/shared_preferences.h"
 #include "engine/basics.h"
-#include "progression/new_level_popup.h"
+#include "progression/levels/new_level_popup.h"
 
 namespace zest {
 namespace {

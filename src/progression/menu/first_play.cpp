@@ -1,0 +1,36 @@
+#include "progression/menu/first_play.h"
+
+#include "data/game_data.h"
+#include "data/generator/data_auto_generation.h"
+#include "data/loading/loading_script.h"
+#include "data/shared_preferences.h"
+#include "engine/basics.h"
+#include "level/level_controller.h"
+#include "progression/levels/new_level_popup.h"
+#include "progression/map/res_scene_controler.h"
+
+namespace zest {
+
+void PrepareForFirtTime() {
+  constexpr int kRestaurant = GameData::FirstRestaurantIndex;
+  NewLevelPopup::levelNum = 0;
+  NewLevelPopup::resLevel = 0;
+  ResSceneControler::resID = kRestaurant;
+  ResSceneControler::resIndex = 0;
+  Prefs::SetFlag(SharedPreferences::isTimerStopped, true);
+  Prefs::SetInt(SharedPreferences::FirstLevelCounter, 0);
+  Prefs::SetFlag(SharedPreferences::FromMainMenu, true);
+  Prefs::SetInt(Key(SharedPreferences::resLevelsState[kRestaurant], 0), 0);
+
+  // All of it before the scene is asked for, so that the level has its time however fast it loads.
+  GameData::InitTarget(kRestaurant, 0);
+  if (DataAutoGeneration::instance) {
+    DataAutoGeneration::instance->resNumber = kRestaurant;
+    DataAutoGeneration::instance->GetDataBtnPressed();
+  }
+  MainGameController::gameTimer = static_cast<float>(GameData::time);
+  Log::Error("now allowing loading");
+  LoadingScript::LeaveTo(ResSceneControler::resSceneNames[kRestaurant]);
+}
+
+}  // namespace zest
