@@ -11,6 +11,7 @@
 #include "engine/basics.h"
 #include "level/target_handler.h"
 #include "progression/levels/new_level_popup.h"
+#include "progression/description/select_level_popup.h"
 
 namespace zest {
 namespace {
@@ -267,7 +268,7 @@ void DataAutoGeneration::SetAmountsAndValues() {
   GameData::StarsScore = std::array{oneStarAmount, twoStarAmount, threeStarAmount};
   if (Prefs::Flag(SharedPreferences::DirectedGamePlay)) {
     // PENDING(level): TargetHandler::SetTarget2();
-    // PENDING(kit): if (SelectLevelPopup::instance) SelectLevelPopup::instance->SetTarget();
+    if (SelectLevelPopup::instance) SelectLevelPopup::instance->SetTarget();
   } else {
     TargetHandler::coins = oneStarAmount;
   }

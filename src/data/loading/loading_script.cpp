@@ -7,6 +7,7 @@
 #include "engine/io/application.h"
 #include "engine/motion/animator.h"
 #include "services/analytics/track_analytics.h"
+#include "data/scene_names.h"
 
 namespace zest {
 namespace {
@@ -30,7 +31,7 @@ void LoadingScript::OnEnable() {
   ao.reset();
   loadingBar->SetFillAmount(0);
   if (allowLoadingScene && Scenes::CurrentIndex() == 0) {
-    SceneToBeLoaded = "GameStartLayer";
+    SceneToBeLoaded = kMenuScene;
     StartLoading();
   }
 }

@@ -1,6 +1,7 @@
 #include "data/view/popup.h"
 
 #include "engine/motion/animator.h"
+#include "data/sound/audio_controller.h"
 
 namespace zest {
 namespace {
@@ -25,7 +26,7 @@ void Popup::Close(std::function<void()> afterwards) {
 }
 
 void Popup::PlayClick() {
-  // PENDING(kit): PlaySound(Sound::ButtonClick, object());
+  PlaySound(Sound::ButtonClick, object());
 }
 
 Routine Popup::Shut(std::function<void()> afterwards) {

@@ -9,6 +9,7 @@
 #include "level/tutorial/level_tutorial.h"
 #include "progression/levels/new_level_popup.h"
 #include "services/analytics/track_analytics.h"
+#include "data/scene_names.h"
 
 namespace zest {
 namespace {

@@ -1,12 +1,13 @@
 #include "level/popups/result_popup.h"
 
-#include "data/generator/data_auto_generation.h"
+#include "data/data_auto_generation.h"
 #include "data/loading/loading_script.h"
 #include "data/shared_preferences.h"
 #include "data/view/animation_ending_event.h"
 #include "engine/basics.h"
 #include "level/level_controller.h"
 #include "progression/map/res_scene_controler.h"
+#include "data/scene_names.h"
 
 namespace zest {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/game_data.h"
+#include "data/restaurants.h"
 #include "data/shared_preferences.h"
 #include "data/view/target_icon.h"
 #include "engine/basics.h"
@@ -29,33 +29,12 @@ bool IsMapLessonDue(int levelNum) {
   return lesson != kMapLessons.end() && !Prefs::Flag(SharedPreferences::TutLevelScreen[lesson->step]);
 }
 
-int LastLevelOfRestaurant() { return GameData::LevelsInRestaurants[ResSceneControler::resIndex] - 1; }
-
-/// Moves along the unlock order, and stays at its ends.
-void StepRestaurant(int step) {
-  const int last = static_cast<int>(GameData::restaurantUnlockOrder.size()) - 1;
-  ResSceneControler::resIndex = std::clamp(ResSceneControler::resIndex + step, 0, last);
-  ResSceneControler::resID = GameData::restaurantUnlockOrder[ResSceneControler::resIndex];
-}
-
-void ChooseNextLevel() {
-  if (NewLevelPopup::resLevel == LastLevelOfRestaurant()) {
-    StepRestaurant(1);
-    NewLevelPopup::resLevel = 0;
-  } else {
-    ++NewLevelPopup::resLevel.value();
-  }
-  ++NewLevelPopup::levelNum.value();
-}
-
-void ChoosePreviousLevel() {
-  if (NewLevelPopup::resLevel == 0) {
-    StepRestaurant(-1);
-    NewLevelPopup::resLevel = LastLevelOfRestaurant();
-  } else {
-    --NewLevelPopup::resLevel.value();
-  }
-  --NewLevelPopup::levelNum.value();
+void ChooseLevel(int globalLevel) {
+  const LevelPlace place = PlaceOfLevel(globalLevel);
+  NewLevelPopup::levelNum = globalLevel;
+  NewLevelPopup::resLevel = place.level;
+  ResSceneControler::resIndex = place.position;
+  ResSceneControler::resID = place.restaurant;
 }
 
 }  // namespace
@@ -100,10 +79,9 @@ bool WinPopup::GetCanReturn(int levelNum) {
       Prefs::Flag(SharedPreferences::canShowMedalTutorial)) {
     return true;
   }
-  if (NewLevelPopup::resLevel != LastLevelOfRestaurant()) return false;
   const int position = ResSceneControler::resIndex;
-  return Prefs::GetInt(SharedPreferences::Keys) < GameData::LevelsNumByRes[position] ||
-         position + 1 == std::ssize(GameData::restaurantUnlockOrder);
+  if (NewLevelPopup::resLevel + 1 != GameData::LevelsInRestaurants[position]) return false;
+  return position + 1 == kPlayedRestaurantCount || Prefs::GetInt(SharedPreferences::Keys) < FirstLevelAt(position + 1);
 }
 
 void WinPopup::OnNextBtn() {
@@ -115,14 +93,14 @@ void WinPopup::OnNextBtn() {
       return;
     }
     calculatedNextLevel = true;
-    ChooseNextLevel();
+    ChooseLevel(NewLevelPopup::levelNum + 1);
   }
   ShowLevelDescription();
 }
 
 void WinPopup::ReplayPressed() {
   if (!HasOpened()) return;
-  if (std::exchange(calculatedNextLevel, false)) ChoosePreviousLevel();
+  if (std::exchange(calculatedNextLevel, false)) ChooseLevel(NewLevelPopup::levelNum - 1);
   ShowLevelDescription();
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "data/game_data.h"
-#include "data/generator/data_auto_generation.h"
+#include "data/data_auto_generation.h"
 #include "data/loading/loading_script.h"
 #include "data/shared_preferences.h"
 #include "data/view/target_icon.h"

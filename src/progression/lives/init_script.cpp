@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/date_text.h"
+#include "data/saved_values.h"
 #include "data/shared_preferences.h"
 #include "engine/basics.h"
 #include "progression/levels/new_level_popup.h"
@@ -22,7 +22,7 @@ void StoreLives(int count) {
 }
 
 void StoreDeparture() {
-  Prefs::SetString(SharedPreferences::DateOfExit, ToDateText(LocalNow()));
+  SaveDate(SharedPreferences::DateOfExit, LocalNow());
   StoreLives(InitScript::lifes);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/date_text.h"
+#include "data/saved_values.h"
 #include "data/shared_preferences.h"
 #include "data/text.h"
 #include "engine/basics.h"
@@ -27,7 +27,7 @@ bool IsClockTrusted() {
 
 std::string RefillText() {
   if (Prefs::Flag(SharedPreferences::isUnlimitedLifeActive)) {
-    const DateTime end = ParseDateText(Prefs::GetString(SharedPreferences::TimeTillLifeActive));
+    const DateTime end = SavedDate(SharedPreferences::TimeTillLifeActive);
     return FormatCountdown((end - LocalNow()).count(), CountdownStyle::kShortest);
   }
   if (MissingLives() <= 0) return "Full";

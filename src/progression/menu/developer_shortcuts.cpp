@@ -1,5 +1,5 @@
 // The main menu's buttons for developers.
-#include "data/game_data.h"
+#include "data/restaurants.h"
 #include "data/shared_preferences.h"
 #include "engine/basics.h"
 #include "progression/levels/new_level_popup.h"
@@ -12,11 +12,9 @@ void SetStars(int position, int level, int stars) {
   Prefs::SetInt(Key(SharedPreferences::resLevelsState[GameData::restaurantUnlockOrder[position]], level), stars);
 }
 
-int FirstLevelOf(int position) { return position == 0 ? 0 : GameData::LevelsNumByRes[position - 1]; }
-
 void WinWithKey(int position, int level) {
   SetStars(position, level, 3);
-  Prefs::SetFlag(Key(SharedPreferences::isKeyCollected, FirstLevelOf(position) + level), true);
+  Prefs::SetFlag(Key(SharedPreferences::isKeyCollected, FirstLevelAt(position) + level), true);
 }
 
 }  // namespace
@@ -31,21 +29,21 @@ void GameStartController::UnlockRestaurantsNow() {
     Prefs::SetInt(SharedPreferences::RestLevelsInitiallyLocked, 1);
     NewLevelPopup::LockAllLevelsForRestaurants();
   }
-  if (position >= std::ssize(GameData::restaurantUnlockOrder)) return;
+  if (position >= kPlayedRestaurantCount) return;
 
   const int levels = GameData::LevelsInRestaurants[position];
   if (position > 0) WinWithKey(position - 1, GameData::LevelsInRestaurants[position - 1] - 1);
   for (int level = 0; level < levels - 1; ++level) WinWithKey(position, level);
   SetStars(position, levels - 1, 1);
 
-  const int keys = FirstLevelOf(position) + levels - 1;
+  const int keys = FirstLevelAt(position) + levels - 1;
   Prefs::SetInt(SharedPreferences::HighestLevelUnlocked, keys);
   Prefs::SetInt(SharedPreferences::AC_LevelsWon, keys);
   Prefs::SetInt(SharedPreferences::Keys, keys);
   Prefs::SetInt(SharedPreferences::latestUnlockedRestaurant, GameData::restaurantUnlockOrder[position]);
   Prefs::SetInt(SharedPreferences::UnlockResCount, position + 1);
   Log::Info("res index: {} res starting level: {} levels in res: {} previous res: {} won key: {}", position,
-            FirstLevelOf(position), levels, position == 0 ? -1 : GameData::restaurantUnlockOrder[position - 1], keys);
+            FirstLevelAt(position), levels, position == 0 ? -1 : GameData::restaurantUnlockOrder[position - 1], keys);
 }
 
 }  // namespace zest

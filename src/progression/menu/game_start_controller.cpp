@@ -9,6 +9,8 @@
 #include "progression/menu/first_play.h"
 #include "services/analytics/track_analytics.h"
 #include "services/service_links.h"
+#include "data/scene_names.h"
+#include "data/saved_values.h"
 
 namespace zest {
 namespace {
@@ -24,7 +26,7 @@ bool FlagOrUnset(std::string_view key) { return !Prefs::Has(key) || Prefs::Flag(
 
 void GameStartController::OnStart() {
   unlckResDbgBtn->SetActive(false);
-  if (AudioController::Instance) AudioController::Instance->PlayBgMusic(Sound::MainMenu);
+  PlayMusic(Sound::MainMenu);
   // PENDING(daily): GameTimeManager::instance->CalculateDayForReward()
   if (!Resources::FindTemplate("Loading")) Log::Info("Couldnt find loading screen");
   ShowPrivacyOrMarkInvitation();
@@ -40,7 +42,7 @@ void GameStartController::OnFrame() {
 }
 
 void GameStartController::ShowPrivacyOrMarkInvitation() {
-  if (Prefs::Holds(SharedPreferences::ShowPolicyPopup, "YES") && FlagOrUnset(SharedPreferences::PolicyPopupApear)) {
+  if (IsSwitchedOn(SharedPreferences::ShowPolicyPopup) && FlagOrUnset(SharedPreferences::PolicyPopupApear)) {
     SetActive(privacyPopup, true);
   } else if (!Prefs::Flag("FBLogin") && !Prefs::Flag(kInvitedInThisRun) &&
              Prefs::GetInt(kPlayCount) == kPlaysBeforeInvitation) {
@@ -63,7 +65,7 @@ void GameStartController::PlayGameButton() {
 
 void GameStartController::PlayGame() {
   const bool storyIsDue =
-      !Prefs::Flag(SharedPreferences::isStoryFinished) && Prefs::Holds(SharedPreferences::IsStoryEnabled, "YES");
+      !Prefs::Flag(SharedPreferences::isStoryFinished) && IsSwitchedOn(SharedPreferences::IsStoryEnabled);
   if (!storyIsDue && !Prefs::Flag(SharedPreferences::DirectedGamePlay)) {
     PrepareForFirtTime();
     return;
