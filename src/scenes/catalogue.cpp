@@ -1,15 +1,31 @@
 #include "scenes/catalogue.h"
 
+#include "data/scene_names.h"
+#include "engine/scene/templates.h"
+#include "scenes/level_popups/description_popup.h"
+#include "scenes/level_popups/result_popups.h"
+#include "scenes/menu/info_popup.h"
+#include "scenes/menu/loading_overlay.h"
+#include "scenes/menu/main_menu.h"
+
 namespace zest {
 
 void RegisterScenesAndTemplates() {
   // The game opens with the scene that is registered first.
+  Scenes::Register("Opening", BuildOpeningScene);
 
   // Menus and the map.
+  Scenes::Register(kMenuScene, BuildMainMenu, {"menu", "ui", "icons"});
 
   // Restaurants.
 
   // Templates.
+  Resources::Register("Loading", BuildLoadingOverlay);
+  Resources::Register("InfoPopup", BuildInfoPopup);
+  Resources::Register("LevelDescpPopup", BuildLevelDescription);
+  Resources::Register("GameWinPopup", BuildWinPopup);
+  Resources::Register("EndGamePopup", BuildLossPopup);
+  Resources::Register("CongratsPopup", BuildGameEndPopup);
 }
 
 }  // namespace zest
