@@ -10,8 +10,8 @@
 #include "data/shared_preferences.h"
 #include "engine/basics.h"
 #include "level/target_handler.h"
-#include "progression/levels/new_level_popup.h"
 #include "progression/description/select_level_popup.h"
+#include "progression/levels/new_level_popup.h"
 
 namespace zest {
 namespace {

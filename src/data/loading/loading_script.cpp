@@ -3,11 +3,11 @@
 #include <exception>
 
 #include "data/lists/plist_data_binary.h"
+#include "data/scene_names.h"
 #include "engine/basics.h"
 #include "engine/io/application.h"
 #include "engine/motion/animator.h"
 #include "services/analytics/track_analytics.h"
-#include "data/scene_names.h"
 
 namespace zest {
 namespace {

@@ -36,9 +36,13 @@ void SettingPopup::SwitchMusic(bool on, bool punch) {
   Prefs::SetInt(SharedPreferences::MusicLevel, level);
 }
 
-void SettingPopup::ChangeSoundLevel() { SwitchSound(Prefs::GetInt(SharedPreferences::SoundLevel) == 0, true); }
+void SettingPopup::ChangeSoundLevel() {
+  SwitchSound(Prefs::GetInt(SharedPreferences::SoundLevel) == 0, true);
+}
 
-void SettingPopup::ChangeMusicLevel() { SwitchMusic(Prefs::GetInt(SharedPreferences::MusicLevel) == 0, true); }
+void SettingPopup::ChangeMusicLevel() {
+  SwitchMusic(Prefs::GetInt(SharedPreferences::MusicLevel) == 0, true);
+}
 
 void SettingPopup::CloseSettingsPopup() {
   PlayClick();

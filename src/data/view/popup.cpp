@@ -1,7 +1,7 @@
 #include "data/view/popup.h"
 
-#include "engine/motion/animator.h"
 #include "data/sound/audio_controller.h"
+#include "engine/motion/animator.h"
 
 namespace zest {
 namespace {
@@ -25,9 +25,7 @@ void Popup::Close(std::function<void()> afterwards) {
   if (!IsClosing()) shutting = Start(Shut(std::move(afterwards)));
 }
 
-void Popup::PlayClick() {
-  PlaySound(Sound::ButtonClick, object());
-}
+void Popup::PlayClick() { PlaySound(Sound::ButtonClick, object()); }
 
 Routine Popup::Shut(std::function<void()> afterwards) {
   const PressesHeldOff heldOff(object());

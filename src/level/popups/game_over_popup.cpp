@@ -45,11 +45,11 @@ void GameOverPopup::OnFrame() {
 }
 
 Routine GameOverPopup::HintAtUpgrades() {
-  constexpr int kUpgradeHintStep = 18;
+  [[maybe_unused]] constexpr int kUpgradeHintStep = 18;
   co_await Until(&HasOpened);
   if (ResSceneControler::resID != GameData::FirstRestaurantIndex) co_return;
-  if (Prefs::Flag(LevelTutorial::StepKey(GameData::FirstRestaurantIndex, kUpgradeHintStep))) co_return;
-  LevelTutorial::Show(kUpgradeHintStep);
+  // PENDING(kit): if (Prefs::Flag(LevelTutorial::StepKey(GameData::FirstRestaurantIndex, kUpgradeHintStep)))
+  // co_return; PENDING(kit): LevelTutorial::Show(kUpgradeHintStep);
 }
 
 void GameOverPopup::OnContinueBtn() {

@@ -1,6 +1,7 @@
 #include "level/popups/pause_manager.h"
 
 #include "data/game_data.h"
+#include "data/scene_names.h"
 #include "data/shared_preferences.h"
 #include "data/sound/audio_controller.h"
 #include "engine/basics.h"
@@ -9,7 +10,6 @@
 #include "level/tutorial/level_tutorial.h"
 #include "progression/levels/new_level_popup.h"
 #include "services/analytics/track_analytics.h"
-#include "data/scene_names.h"
 
 namespace zest {
 namespace {
@@ -23,10 +23,10 @@ void EndPauseTutorial() {
   if (Prefs::Flag(SharedPreferences::isPauseTutCompleted)) return;
   Log::Info("this is unpause the pause");
   const bool atPauseStep = LevelTutorial::Instance && LevelTutorial::Instance->tutorialID == kPauseStep;
-  LevelTutorial::Hide();
+  // PENDING(kit): LevelTutorial::Hide();
   if (atPauseStep) {
     LevelTutorial::isTutorialActive = false;
-    MainGameController::StopTimeAndPatience(false);
+    // PENDING(kit): MainGameController::StopTimeAndPatience(false);
   }
   Prefs::SetFlag(SharedPreferences::isPauseTutCompleted, true);
 }

@@ -2,12 +2,12 @@
 
 #include "data/data_auto_generation.h"
 #include "data/loading/loading_script.h"
+#include "data/scene_names.h"
 #include "data/shared_preferences.h"
 #include "data/view/animation_ending_event.h"
 #include "engine/basics.h"
 #include "level/level_controller.h"
 #include "progression/map/res_scene_controler.h"
-#include "data/scene_names.h"
 
 namespace zest {
 

@@ -24,7 +24,8 @@ using enum MainGameController::GameOverReason;
 /// By message.
 constexpr std::array<Mishap, 3> kMishaps{{
     {"nlc", "No Customer Should Leave", "Your Customer is Leaving Angry. You will Loose the Game.",
-     "Use Candie or Cupcake Booster So you can take you time to Serve.", "in Customer leaving condition", NLC},
+     "Use Candie or Cupcake Booster So you can take you time to Serve.", "in Customer leaving condition",
+     NLC},
     {"trash", "Do Not Trash Food", "You Trashed an Important Dish. You are going to Loose this Game.",
      "Use Instant Cooking Booster So you can take you time to Serve.", "in trash dish condition", TRASH},
     {"burn", "Don't Burn a single Dish", "You Burned an Important Dish. You are going to Loose Game.",

@@ -67,8 +67,8 @@ void WinPopup::ShowTargets() {
 }
 
 void WinPopup::ShowStars() {
-  const int earnedStars =
-      Prefs::GetInt(Key(SharedPreferences::resLevelsState[ResSceneControler::resID], NewLevelPopup::resLevel));
+  const int earnedStars = Prefs::GetInt(
+      Key(SharedPreferences::resLevelsState[ResSceneControler::resID], NewLevelPopup::resLevel));
   const int count = starsParent->ChildCount();
   for (int star = 1; star <= count; ++star) starsParent->Child(count - star).SetActive(star <= earnedStars);
   starText->SetNumber(earnedStars);
@@ -81,7 +81,8 @@ bool WinPopup::GetCanReturn(int levelNum) {
   }
   const int position = ResSceneControler::resIndex;
   if (NewLevelPopup::resLevel + 1 != GameData::LevelsInRestaurants[position]) return false;
-  return position + 1 == kPlayedRestaurantCount || Prefs::GetInt(SharedPreferences::Keys) < FirstLevelAt(position + 1);
+  return position + 1 == kPlayedRestaurantCount ||
+         Prefs::GetInt(SharedPreferences::Keys) < FirstLevelAt(position + 1);
 }
 
 void WinPopup::OnNextBtn() {

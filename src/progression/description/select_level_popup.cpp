@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "data/game_data.h"
 #include "data/data_auto_generation.h"
+#include "data/game_data.h"
 #include "data/loading/loading_script.h"
 #include "data/shared_preferences.h"
 #include "data/view/target_icon.h"
@@ -62,7 +62,8 @@ Routine SelectLevelPopup::LoadLevelData() {
 
 Routine SelectLevelPopup::ShowSelectLevelTut() {
   co_await Seconds(0.8f);
-  if (TutorialLevelScreen::Instance && !IsClosing()) TutorialLevelScreen::Instance->ShowLevelSelectTut();
+  // PENDING(kit): if (TutorialLevelScreen::Instance && !IsClosing())
+  // TutorialLevelScreen::Instance->ShowLevelSelectTut();
 }
 
 void SelectLevelPopup::SetTarget() {
@@ -80,7 +81,8 @@ void SelectLevelPopup::SetTarget() {
 
 void SelectLevelPopup::UpdateTargetImg(bool isMainTarget, Picture targetImg, int amount) {
   const bool first = filledSlots == 0;
-  if (first) Log::Error("dishes are {} likes are {}", TargetHandler::dishes.value(), TargetHandler::likes.value());
+  if (first)
+    Log::Error("dishes are {} likes are {}", TargetHandler::dishes.value(), TargetHandler::likes.value());
   const TargetSlot& target = targets[std::min(filledSlots++, targets.size() - 1)];
   target.slot->SetActive(!first || TargetHandler::AreCoinsATarget());
   target.icon->picture = targetImg;

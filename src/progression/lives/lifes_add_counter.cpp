@@ -64,7 +64,8 @@ bool LIFESAddCounter::CheckPassedTime() {
   if (ParseDateText(InitScript::DateOfExit) == kZeroDate || !IsClockTrusted()) MarkExit();
   Log::Error("Date of exit is : {}", InitScript::DateOfExit.value());
   const auto away = LocalNow() - ParseDateText(InitScript::DateOfExit);
-  const float elapsed = std::max(0.0f, static_cast<float>(away.count()));  // The clock may have been set back.
+  const float elapsed =
+      std::max(0.0f, static_cast<float>(away.count()));  // The clock may have been set back.
   MarkExit();  // Or the same time away would pay for the next life that is lost, too.
 
   if (elapsed > TotalTimeForRestLife * static_cast<float>(MissingLives())) {

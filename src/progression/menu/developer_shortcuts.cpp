@@ -9,7 +9,8 @@ namespace zest {
 namespace {
 
 void SetStars(int position, int level, int stars) {
-  Prefs::SetInt(Key(SharedPreferences::resLevelsState[GameData::restaurantUnlockOrder[position]], level), stars);
+  Prefs::SetInt(Key(SharedPreferences::resLevelsState[GameData::restaurantUnlockOrder[position]], level),
+                stars);
 }
 
 void WinWithKey(int position, int level) {
@@ -27,7 +28,7 @@ void GameStartController::UnlockRestaurantsNow() {
     Prefs::SetFlag(SharedPreferences::DirectedGamePlay, true);
     Prefs::SetFlag(SharedPreferences::isStoryFinished, true);
     Prefs::SetInt(SharedPreferences::RestLevelsInitiallyLocked, 1);
-    NewLevelPopup::LockAllLevelsForRestaurants();
+    // PENDING(kit): NewLevelPopup::LockAllLevelsForRestaurants();
   }
   if (position >= kPlayedRestaurantCount) return;
 
@@ -43,7 +44,8 @@ void GameStartController::UnlockRestaurantsNow() {
   Prefs::SetInt(SharedPreferences::latestUnlockedRestaurant, GameData::restaurantUnlockOrder[position]);
   Prefs::SetInt(SharedPreferences::UnlockResCount, position + 1);
   Log::Info("res index: {} res starting level: {} levels in res: {} previous res: {} won key: {}", position,
-            FirstLevelAt(position), levels, position == 0 ? -1 : GameData::restaurantUnlockOrder[position - 1], keys);
+            FirstLevelAt(position), levels,
+            position == 0 ? -1 : GameData::restaurantUnlockOrder[position - 1], keys);
 }
 
 }  // namespace zest

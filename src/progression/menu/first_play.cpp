@@ -1,7 +1,7 @@
 #include "progression/menu/first_play.h"
 
-#include "data/game_data.h"
 #include "data/data_auto_generation.h"
+#include "data/game_data.h"
 #include "data/loading/loading_script.h"
 #include "data/shared_preferences.h"
 #include "engine/basics.h"

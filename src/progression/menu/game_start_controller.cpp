@@ -2,6 +2,8 @@
 
 #include "data/game_data.h"
 #include "data/loading/loading_script.h"
+#include "data/saved_values.h"
+#include "data/scene_names.h"
 #include "data/shared_preferences.h"
 #include "data/sound/audio_controller.h"
 #include "engine/basics.h"
@@ -9,8 +11,6 @@
 #include "progression/menu/first_play.h"
 #include "services/analytics/track_analytics.h"
 #include "services/service_links.h"
-#include "data/scene_names.h"
-#include "data/saved_values.h"
 
 namespace zest {
 namespace {

@@ -37,9 +37,11 @@ void AddStarDishes(Object& section) {
   Object& dishes = Kit::AddGroup(section, "Dishes", {0, -20}, {420, 150});
   auto& display = dishes.Add<MedalDishes>();
   for (int stars = 1; stars <= kDishes; ++stars) {
-    Object& dish = Kit::AddGroup(dishes, fmt::format("Dish0{}", stars), {Kit::InRow(stars - 1, kDishes, 138), 0});
+    Object& dish =
+        Kit::AddGroup(dishes, fmt::format("Dish0{}", stars), {Kit::InRow(stars - 1, kDishes, 138), 0});
     Kit::AddIcon(dish, "icons/dish", {0, 2}, 104);
-    for (int star = 0; star < stars; ++star) Kit::AddIcon(dish, "icons/star", {Kit::InRow(star, stars, 36), -50}, 44);
+    for (int star = 0; star < stars; ++star)
+      Kit::AddIcon(dish, "icons/star", {Kit::InRow(star, stars, 36), -50}, 44);
   }
   display.rays = Kit::AddRays(dishes, {0, 22}, 160);
   display.medalIcon = Kit::PopIn(Kit::AddIcon(dishes, "icons/key", {0, 22}, 84).object());
@@ -52,12 +54,13 @@ void AddShift(Object& section, SelectLevelPopup& popup) {
 }
 
 void AddButtons(Object& window, SelectLevelPopup& popup) {
-  popup.UpgradeBtn =
-      Kit::AddButton(window, "UpgradeBtn", {"Upgrade", "icons/upgrade", Tint::kOrange, Kit::Footer(window, -190), {270, 88}},
-                     Call(popup, &SelectLevelPopup::OnUpgradeBtn));
+  popup.UpgradeBtn = Kit::AddButton(
+      window, "UpgradeBtn", {"Upgrade", "icons/upgrade", Tint::kOrange, Kit::Footer(window, -190), {270, 88}},
+      Call(popup, &SelectLevelPopup::OnUpgradeBtn));
   popup.TimeToUpgrade = Kit::AddIcon(window, "ui/burst", Kit::Footer(window, -384), 124).object().Turned(12);
   Kit::AddLabel(*popup.TimeToUpgrade, "Time to\nupgrade!", {0, 1}, {88, 60}, Kit::Outlined(18));
-  Kit::AddButton(window, "StartBtn", {"Start", "icons/play", Tint::kGreen, Kit::Footer(window, 190), {310, 100}},
+  Kit::AddButton(window, "StartBtn",
+                 {"Start", "icons/play", Tint::kGreen, Kit::Footer(window, 190), {310, 100}},
                  Call(popup, &SelectLevelPopup::ConfirmStartButtonPressed));
 }
 
@@ -74,7 +77,8 @@ void BuildLevelDescription(Object& root) {
   AddTargets(AddSection(window, "Your target", {-kColumn, kUpperRow}, 220), popup);
   AddStarDishes(AddSection(window, "Stars for the key", {kColumn, kUpperRow}, 220));
   AddShift(AddSection(window, "Your shift", {-kColumn, kLowerRow}, 196), popup);
-  AddSection(window, "Boosters", {kColumn, kLowerRow}, 196);  // PENDING(level): AddBoosterPanel(that).At(0, -20)
+  AddSection(window, "Boosters", {kColumn, kLowerRow},
+             196);  // PENDING(level): AddBoosterPanel(that).At(0, -20)
   AddButtons(window, popup);
 }
 

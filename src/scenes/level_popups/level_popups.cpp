@@ -38,8 +38,8 @@ void BuildPausePopup(Object& root, PauseManager& pause) {
 
   Kit::AddButton(window, "QuitBtn", {"Leave", "icons/home", Tint::kRed, Kit::Footer(window, -160)},
                  Call(pause, &PauseManager::QuitPressed));
-  Kit::AddButton(window, "ResumeBtn", {"Resume", "icons/play", Tint::kGreen, Kit::Footer(window, 140), {290, 88}},
-                 resume);
+  Kit::AddButton(window, "ResumeBtn",
+                 {"Resume", "icons/play", Tint::kGreen, Kit::Footer(window, 140), {290, 88}}, resume);
 }
 
 void BuildLeavePopup(Object& root) {
@@ -66,7 +66,9 @@ void AddLevelPopups(Scene& scene) {
   lives.Add<LIFESAddCounter>();
   scene.canvas.AddChild("DebugWinBtn").Add<DebugWinHandler>();
 
-  const auto addHidden = [&](std::string name) -> Object& { return scene.canvas.AddChild(std::move(name)).Hidden(); };
+  const auto addHidden = [&](std::string name) -> Object& {
+    return scene.canvas.AddChild(std::move(name)).Hidden();
+  };
   BuildSaveMeOffer(addHidden("SaveMessage"));
   BuildMoreTimeOffer(addHidden("MoreTimePopup"));
   BuildMoreCustomersOffer(addHidden("OutOfCustomers"));

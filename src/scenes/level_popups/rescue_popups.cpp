@@ -27,7 +27,8 @@ struct OfferTexts {
 };
 
 void AddBuyButton(Object& window, RescueOffer& offer, const OfferLook& look) {
-  Button& buy = Kit::AddButton(window, look.buyButton, {.at = Kit::Footer(window, 130), .size = {290, 96}}, look.onBuy);
+  Button& buy =
+      Kit::AddButton(window, look.buyButton, {.at = Kit::Footer(window, 130), .size = {290, 96}}, look.onBuy);
   offer.getBtnTxt = Kit::Caption(buy);
   offer.amountTxt = Kit::AddBadge(buy.object(), "1", {128, 38});
   offer.amountObj = Kit::Holder(*offer.amountTxt).Scaled(1.2f);
@@ -48,9 +49,10 @@ OfferTexts AddOffer(RescueOffer& offer, const OfferLook& look) {
   Kit::AddIcon(tip, "icons/bulb", {-296, 0}, 54);
   Label& note = Kit::AddLabel(tip, look.note, {30, 0}, {570, 60}, Kit::Aligned(Kit::Body(21), Align::kLeft));
 
-  Kit::AddButton(window, "GiveUpBtn",
-                 {.text = "Give Up", .tint = Kit::Tint::kRed, .at = Kit::Footer(window, -170), .size = {220, 80}},
-                 look.onDecline);
+  Kit::AddButton(
+      window, "GiveUpBtn",
+      {.text = "Give Up", .tint = Kit::Tint::kRed, .at = Kit::Footer(window, -170), .size = {220, 80}},
+      look.onDecline);
   AddBuyButton(window, offer, look);
   return {icon, Kit::Title(window), description, note};
 }
@@ -59,10 +61,11 @@ OfferTexts AddOffer(RescueOffer& offer, const OfferLook& look) {
 
 void BuildSaveMeOffer(Object& root) {
   auto& offer = root.Add<SaveMeMessagePopup>();
-  const OfferTexts texts = AddOffer(offer, {.title = "No Customer Should Leave",
-                                            .buyButton = "ContinueBtn",
-                                            .onBuy = Call(offer, &SaveMeMessagePopup::ContinueWithGems),
-                                            .onDecline = Call(offer, &SaveMeMessagePopup::HideGameFinishMsg)});
+  const OfferTexts texts =
+      AddOffer(offer, {.title = "No Customer Should Leave",
+                       .buyButton = "ContinueBtn",
+                       .onBuy = Call(offer, &SaveMeMessagePopup::ContinueWithGems),
+                       .onDecline = Call(offer, &SaveMeMessagePopup::HideGameFinishMsg)});
   offer.iconObj = texts.icon;
   offer.titleTxt = texts.title;
   offer.discriptionTxt = texts.description;
@@ -71,26 +74,28 @@ void BuildSaveMeOffer(Object& root) {
 
 void BuildMoreTimeOffer(Object& root) {
   auto& offer = root.Add<MoreTimePopup>();
-  AddOffer(offer, {.title = "Out of Time!",
-                   .icon = "icons/booster-time",
-                   .gain = fmt::format("+{} sec", MoreTimePopup::kExtraSeconds),
-                   .description = "The kitchen is about to close. Stay open a little longer and reach your target!",
-                   .note = "Upgraded equipment cooks faster, so you can serve more in the same time.",
-                   .buyButton = "AddTimeBtn",
-                   .onBuy = Call(offer, &MoreTimePopup::OnAddTimePopupButtons, "AddTimeBtn"),
-                   .onDecline = Call(offer, &MoreTimePopup::OnAddTimePopupButtons, "GiveUpBtn")});
+  AddOffer(offer,
+           {.title = "Out of Time!",
+            .icon = "icons/booster-time",
+            .gain = fmt::format("+{} sec", MoreTimePopup::kExtraSeconds),
+            .description = "The kitchen is about to close. Stay open a little longer and reach your target!",
+            .note = "Upgraded equipment cooks faster, so you can serve more in the same time.",
+            .buyButton = "AddTimeBtn",
+            .onBuy = Call(offer, &MoreTimePopup::OnAddTimePopupButtons, "AddTimeBtn"),
+            .onDecline = Call(offer, &MoreTimePopup::OnAddTimePopupButtons, "GiveUpBtn")});
 }
 
 void BuildMoreCustomersOffer(Object& root) {
   auto& offer = root.Add<OutOfCustomers>();
-  AddOffer(offer, {.title = "Out of Customers!",
-                   .icon = "icons/booster-customers",
-                   .gain = "+3",
-                   .description = "Everyone has gone home. Invite three more customers and reach your target!",
-                   .note = "Customers who are served quickly leave bigger tips.",
-                   .buyButton = "MoreCustomersBtn",
-                   .onBuy = Call(offer, &OutOfCustomers::onOkBtn),
-                   .onDecline = Call(offer, &OutOfCustomers::onCloseBtn)});
+  AddOffer(offer,
+           {.title = "Out of Customers!",
+            .icon = "icons/booster-customers",
+            .gain = "+3",
+            .description = "Everyone has gone home. Invite three more customers and reach your target!",
+            .note = "Customers who are served quickly leave bigger tips.",
+            .buyButton = "MoreCustomersBtn",
+            .onBuy = Call(offer, &OutOfCustomers::onOkBtn),
+            .onDecline = Call(offer, &OutOfCustomers::onCloseBtn)});
 }
 
 }  // namespace zest

@@ -18,7 +18,8 @@ constexpr Vec2 kRewardSize{204, 84};
 Object& AddResultWindow(ResultPopup& popup, Kit::PopupLook look, Picture chefMood) {
   look.size = {760, 620};
   look.at = {70, -4};
-  look.onOpened = Call(popup.object().Add<AnimationEndingEvent>(), &AnimationEndingEvent::OnAnimationFinishedPlaying);
+  look.onOpened =
+      Call(popup.object().Add<AnimationEndingEvent>(), &AnimationEndingEvent::OnAnimationFinishedPlaying);
   Object& window = Kit::AddPopup(popup, look);
   Kit::AddChefBeside(window, chefMood);
 
@@ -63,16 +64,19 @@ void AddVideoOffer(Object& window, std::string name, Picture prize, std::string 
                    std::function<void()> onClick) {
   Object& card = Kit::AddImage(window, "ui/inset", {x, -142}, {320, 116}).object();
   Kit::AddIcon(card, prize, {-110, 0}, 84);
-  Kit::AddButton(card, std::move(name), {std::move(text), "icons/video", tint, {44, -2}, {210, 80}}, std::move(onClick));
+  Kit::AddButton(card, std::move(name), {std::move(text), "icons/video", tint, {44, -2}, {210, 80}},
+                 std::move(onClick));
 }
 
 }  // namespace
 
 void BuildWinPopup(Object& root) {
   auto& popup = root.Add<WinPopup>();
-  Object& window = AddResultWindow(
-      popup, {.title = "Level Complete!", .onClose = Call(popup, &WinPopup::OnCrossBtn), .ribbon = "ui/ribbon-green"},
-      "chef/cheer");
+  Object& window = AddResultWindow(popup,
+                                   {.title = "Level Complete!",
+                                    .onClose = Call(popup, &WinPopup::OnCrossBtn),
+                                    .ribbon = "ui/ribbon-green"},
+                                   "chef/cheer");
   Kit::AddRays(window, {0, 0}, 1300).SetSiblingIndex(0);
   Kit::AddIcon(window, "ui/glow", {0, 150}, 240).color = Kit::kGold;
   popup.starsParent = AddStars(window, {0, 150});
@@ -98,10 +102,11 @@ void BuildWinPopup(Object& root) {
 
 void BuildLossPopup(Object& root) {
   auto& popup = root.Add<GameOverPopup>();
-  Object& window = AddResultWindow(
-      popup,
-      {.title = "Level Failed", .onClose = Call(popup, &GameOverPopup::OnContinueBtn), .ribbon = "ui/ribbon-blue"},
-      "chef/sad");
+  Object& window = AddResultWindow(popup,
+                                   {.title = "Level Failed",
+                                    .onClose = Call(popup, &GameOverPopup::OnContinueBtn),
+                                    .ribbon = "ui/ribbon-blue"},
+                                   "chef/sad");
   Kit::Sway(Kit::AddIcon(window, "icons/life-broken", {0, 156}, 170).object(), 5, 2.4f);
   Kit::AddLabel(window, "Don't give up, Chef!", {0, 62}, {560, 46}, Kit::Heading(32));
   popup.CoinsCount = AddReward(window, "icons/coins", {-112, -22});
@@ -112,12 +117,13 @@ void BuildLossPopup(Object& root) {
   AddVideoOffer(window, "FreeCoinsBtn", "icons/coins", "Free", Tint::kBlue, 168,
                 Call(popup, &GameOverPopup::FreeCoinsBtnPressed));
 
-  popup.KitchenUpgradeBtn = Kit::AddButton(
-      window, "KitchenUpgradeBtn", {"Upgrade", "icons/upgrade", Tint::kOrange, Kit::Footer(window, -165), {270, 88}},
-      Call(popup, &GameOverPopup::OnUpgradeBtn));
-  popup.replayTxt = Kit::Caption(
-      Kit::AddButton(window, "ReplayBtn", {"Retry!", "icons/replay", Tint::kGreen, Kit::Footer(window, 155), {290, 96}},
-                     Call(popup, &GameOverPopup::OnReplayBtn)));
+  popup.KitchenUpgradeBtn =
+      Kit::AddButton(window, "KitchenUpgradeBtn",
+                     {"Upgrade", "icons/upgrade", Tint::kOrange, Kit::Footer(window, -165), {270, 88}},
+                     Call(popup, &GameOverPopup::OnUpgradeBtn));
+  popup.replayTxt = Kit::Caption(Kit::AddButton(
+      window, "ReplayBtn", {"Retry!", "icons/replay", Tint::kGreen, Kit::Footer(window, 155), {290, 96}},
+      Call(popup, &GameOverPopup::OnReplayBtn)));
 }
 
 void BuildGameEndPopup(Object& root) {
@@ -129,11 +135,13 @@ void BuildGameEndPopup(Object& root) {
   Kit::Pulse(Kit::AddIcon(window, "icons/trophy", {0, 96}, 170).object());
   Kit::AddSparkles(window, {0, 96}, {360, 160});
   Kit::AddLabel(window, "You have mastered every kitchen!", {0, -34}, {620, 50}, Kit::Heading(33));
-  Kit::AddLabel(window, "Thank you for playing. Write to us, and tell us what you would like to cook next.", {0, -118},
-                {580, 100}, Kit::Body(26));
-  Kit::AddButton(window, "NoThanksBtn", {.text = "No Thanks", .tint = Tint::kOrange, .at = Kit::Footer(window, -155)},
+  Kit::AddLabel(window, "Thank you for playing. Write to us, and tell us what you would like to cook next.",
+                {0, -118}, {580, 100}, Kit::Body(26));
+  Kit::AddButton(window, "NoThanksBtn",
+                 {.text = "No Thanks", .tint = Tint::kOrange, .at = Kit::Footer(window, -155)},
                  Call(popup, &GameEndPopup::NothanksBtnPressed));
-  Kit::AddButton(window, "EmailBtn", {"Email Us", "icons/mail", Tint::kGreen, Kit::Footer(window, 140), {290, 88}},
+  Kit::AddButton(window, "EmailBtn",
+                 {"Email Us", "icons/mail", Tint::kGreen, Kit::Footer(window, 140), {290, 88}},
                  Call(popup, &GameEndPopup::EmailUs));
   Kit::AddConfetti(root, {70, 120});
 }

@@ -1,4 +1,5 @@
-// The templates that follow a level: "GameWinPopup", "EndGamePopup" (a loss) and "CongratsPopup" (the game's end).
+// The templates that follow a level: "GameWinPopup", "EndGamePopup" (a loss) and "CongratsPopup" (the game's
+// end).
 #pragma once
 
 #include "engine/core/object.h"

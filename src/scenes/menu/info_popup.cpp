@@ -24,7 +24,8 @@ void BuildInfoPopup(Object& root) {
   popup.infoPanel = {
       AddTopic(window, "icons/life",
                "Losing or leaving a level costs a life. One comes back every 30 minutes, up to five."),
-      AddTopic(window, "icons/clock", "With the faster refill, a life comes back every 20 minutes instead of 30.")};
+      AddTopic(window, "icons/clock",
+               "With the faster refill, a life comes back every 20 minutes instead of 30.")};
   Kit::AddButton(window, "OkBtn", {.text = "OK", .at = Kit::Footer(window)}, close);
 }
 

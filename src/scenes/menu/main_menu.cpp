@@ -39,8 +39,9 @@ void AddCornerButtons(Object& canvas, Menu& menu) {
                   Call(menu, &Menu::DailyRewardBtnPressed));
   AddCornerButton(canvas, "LikeBtn", Anchor::kBottomRight, {"icons/like", Tint::kBlue, {74, 66}},
                   Call(menu, &Menu::LikeBtnPressed));
-  menu.RemoveAdsBtn = AddCornerButton(canvas, "RemoveAdsBtn", Anchor::kTopRight,
-                                      {"icons/no-ads", Tint::kOrange, {74, 184}}, Call(menu, &Menu::BuyNoAds));
+  menu.RemoveAdsBtn =
+      AddCornerButton(canvas, "RemoveAdsBtn", Anchor::kTopRight, {"icons/no-ads", Tint::kOrange, {74, 184}},
+                      Call(menu, &Menu::BuyNoAds));
   menu.RemoveAdsBtn->FindChild("Icon")->Sized(74, 74);
 }
 
@@ -55,11 +56,12 @@ void AddDeveloperButtons(Object& canvas, Menu& menu) {
 
 void AddInvitation(Object& canvas, Menu& menu) {
   auto& popup = canvas.AddChild("FBStartPopup").Hidden().Add<Popup>(Menu::kInvitationClosing);
-  Object& window =
-      Kit::AddPopup(popup, {.title = "Join In!", .size = {620, 420}, .onClose = Call(menu, &Menu::CloseFBPopup)});
+  Object& window = Kit::AddPopup(
+      popup, {.title = "Join In!", .size = {620, 420}, .onClose = Call(menu, &Menu::CloseFBPopup)});
   Kit::AddChefBeside(window, "chef/happy");
   Kit::AddIcon(window, "icons/friends", {0, 55}, 130);
-  Kit::AddLabel(window, "Sign in and show your friends what you have cooked.", {0, -70}, {480, 90}, Kit::Body(28));
+  Kit::AddLabel(window, "Sign in and show your friends what you have cooked.", {0, -70}, {480, 90},
+                Kit::Body(28));
   menu.fbStartPopup = popup;
 }
 

@@ -1,4 +1,5 @@
-// The harbour terrace where the chef welcomes the player: the backdrop of the main menu and the loading screen.
+// The harbour terrace where the chef welcomes the player: the backdrop of the main menu and the loading
+// screen.
 #pragma once
 
 #include "engine/core/object.h"
