@@ -6,13 +6,16 @@ namespace zest {
 namespace {
 
 constexpr bool kLoops = true;
+constexpr float kMusicVolume = 0.7f;
+/// Several stations sizzle and pour at once, and a bell must still be heard over them.
+constexpr float kUnderTheRest = 0.3f;
 
 constexpr SoundsInfo kMusic[] = {
-    {Sound::MainMenu, "main_menu", 0.6f, kLoops}, {Sound::Res1, "res1", 0.6f, kLoops},
-    {Sound::Res2, "res2", 0.6f, kLoops},          {Sound::Res3, "res3", 0.6f, kLoops},
-    {Sound::Res4, "res4", 0.6f, kLoops},          {Sound::Res5, "res5", 0.6f, kLoops},
-    {Sound::Res6, "res6", 0.6f, kLoops},          {Sound::Res7, "res7", 0.6f, kLoops},
-    {Sound::Res8, "res8", 0.6f, kLoops},          {Sound::Res9, "res9", 0.6f, kLoops},
+    {Sound::MainMenu, "main_menu", kMusicVolume, kLoops}, {Sound::Res1, "res1", 0.6f, kLoops},
+    {Sound::Res2, "res2", kMusicVolume, kLoops},          {Sound::Res3, "res3", 0.6f, kLoops},
+    {Sound::Res4, "res4", kMusicVolume, kLoops},          {Sound::Res5, "res5", 0.6f, kLoops},
+    {Sound::Res6, "res6", kMusicVolume, kLoops},          {Sound::Res7, "res7", 0.6f, kLoops},
+    {Sound::Res8, "res2", kMusicVolume, kLoops},          {Sound::Res9, "res4", 0.6f, kLoops},
 };
 
 constexpr SoundsInfo kEffects[] = {
@@ -21,26 +24,27 @@ constexpr SoundsInfo kEffects[] = {
     {Sound::ButtonClickError, "button_click_error"},
     {Sound::KUSucess, "ku_sucess"},
     {Sound::ChalkSound, "chalk_sound"},
-    {Sound::TimeEndClockTick, "time_end_clock_tick", 0.5f, kLoops},
+    {Sound::TimeEndClockTick, "time_end_clock_tick", 0.7f, kLoops},
     {Sound::CoinCollect, "coin_collect"},
     {Sound::RewardCollect, "reward_collect"},
     {Sound::GameWin, "game_win"},
     {Sound::GameLose, "game_lose"},
     {Sound::IngRawTap, "ing_raw_tap"},
     {Sound::IngCookedTap, "ing_cooked_tap"},
-    {Sound::CookingBoiler, "cooking_boiler", 0.5f, kLoops},
-    {Sound::CookingBurner, "cooking_burner", 0.5f, kLoops},
-    {Sound::CookingFryer, "cooking_fryer", 0.5f, kLoops},
+    {Sound::CookingBoiler, "cooking_boiler", kUnderTheRest, kLoops},
+    {Sound::CookingBurner, "cooking_burner", kUnderTheRest, kLoops},
+    {Sound::CookingFryer, "cooking_fryer", kUnderTheRest, kLoops},
     {Sound::BurnFryer, "burn_fryer"},
     {Sound::BurnBurner, "burn_burner"},
     {Sound::BurnOven, "burn_oven"},
-    {Sound::OvenTimer, "oven_timer", 0.5f, kLoops},
+    {Sound::OvenTimer, "oven_timer", kUnderTheRest, kLoops},
     {Sound::OvenReady, "oven_ready"},
-    {Sound::DrinkPouringStart, "drink_pouring_start"},
-    {Sound::DrinkPouringContinus, "drink_pouring_continus"},
-    {Sound::DrinkTeaPouring, "drink_tea_pouring"},
+    // Pours do not loop: with instant cooking one starts after the chime, and then nothing stops it.
+    {Sound::DrinkPouringStart, "drink_pouring_start", kUnderTheRest},
+    {Sound::DrinkPouringContinus, "drink_pouring_continus", kUnderTheRest},
+    {Sound::DrinkTeaPouring, "drink_tea_pouring", kUnderTheRest},
     {Sound::DrinkTeaPotSound, "drink_tea_pot_sound"},
-    {Sound::SaladMaker, "salad_maker"},
+    {Sound::SaladMaker, "salad_maker", kUnderTheRest, kLoops},
     {Sound::Trash, "trash"},
     {Sound::DrinkReady, "drink_ready"},
     {Sound::TimeEndBell, "time_end_bell"},
