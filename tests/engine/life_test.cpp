@@ -35,7 +35,9 @@ class Life : public GameTest {
   void LaunchEmpty() {
     Launch([](Scene&) {});
   }
-  Witness& Watch(Object& parent, std::string name) { return parent.AddChild(std::move(name)).Add<Witness>(calls); }
+  Witness& Watch(Object& parent, std::string name) {
+    return parent.AddChild(std::move(name)).Add<Witness>(calls);
+  }
   std::vector<std::string> Calls() { return std::exchange(calls, {}); }
 
   std::vector<std::string> calls;

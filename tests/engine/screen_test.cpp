@@ -90,7 +90,8 @@ TEST_F(OnScreen, AnAnchoredButtonFollowsTheWindowsShapeInsideItsBars) {
 }
 
 TEST_F(OnScreen, DraggingAListScrollsItWithoutClickingAndWhatIsOutOfViewTakesNoTaps) {
-  auto& list = ScrollView::AddTo(Scenes::CurrentCanvas().AddChild("list").Sized(300, 200), {300, 1000}, false, true);
+  auto& list =
+      ScrollView::AddTo(Scenes::CurrentCanvas().AddChild("list").Sized(300, 200), {300, 1000}, false, true);
   AddButton(*list.content, "first").At(0, 400);
   AddButton(*list.content, "last").At(0, -450);
   EXPECT_FALSE(CanTap("last"));
@@ -152,8 +153,13 @@ TEST_F(OnScreen, APopupsAnimatorRunsWhileTheGameStandsStillAndStartsOverWhenShow
 
 TEST_F(OnScreen, ABurstAppearsWhereItsCopyWasPutAndThenRemovesItself) {
   const Template sparkle{"sparkle", [](Object& object) {
-                           const ParticleStyle style{.pictures = {"common/white"}, .burst = 3, .loops = false,
-                                                     .speed = {0}, .scale = {8}, .startColor = kRed, .fadeIn = 0};
+                           const ParticleStyle style{.pictures = {"common/white"},
+                                                     .burst = 3,
+                                                     .loops = false,
+                                                     .speed = {0},
+                                                     .scale = {8},
+                                                     .startColor = kRed,
+                                                     .fadeIn = 0};
                            object.Add<Particles>(style).destroysObjectAtEnd = true;
                          }};
   const Ref<Object> copy = Instantiate(sparkle, Scenes::Root()).At(150 / kPixelsPerUnit, 0);

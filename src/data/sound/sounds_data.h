@@ -11,7 +11,7 @@ namespace zest {
 struct SoundsInfo {
   Sound sName;
   std::string_view clip;  ///< assets/sound/ogg/<clip>.ogg
-  float voulme = 1;
+  float voulme = 0.8f;
   bool loop = false;
 };
 
