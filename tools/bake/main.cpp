@@ -3,7 +3,8 @@
 //   zestwick-bake SHEET.svg FOLDER
 //
 // FOLDER also gets index.txt (a line for each picture: name, width, height and the four slice borders, in
-// design pixels) and index.d, which tells the build what other sheets this one borrows from.
+// design pixels) and index.d, which tells the build what other sheets this one borrows from. Large pictures
+// are in FOLDER/half as well, at half the size, which is four times as quick to load in a small window.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kBakeScale = 2;
+/// In design pixels.
+constexpr double kLargeArea = 320 * 320;
+
+using Surface = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
+using Pen = std::unique_ptr<cairo_t, void (*)(cairo_t*)>;
 
 /// A sheet together with the pieces that it borrows through references such as "common.svg#coin".
 class Sheet {
@@ -117,7 +123,11 @@ class Sheet {
   std::set<std::string> referenced;
 };
 
-void Render(const std::string& svg, double width, double height, const fs::path& png) {
+Surface NewSurface(int width, int height) {
+  return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
+}
+
+Surface Render(const std::string& svg, double width, double height) {
   GError* error = nullptr;
   const std::unique_ptr<RsvgHandle, void (*)(gpointer)> handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
@@ -125,14 +135,27 @@ void Render(const std::string& svg, double width, double height, const fs::path&
   if (!handle) throw std::runtime_error(error->message);
 
   const RsvgRectangle area{0, 0, std::round(width * kBakeScale), std::round(height * kBakeScale)};
-  const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width),
-                                 static_cast<int>(area.height)),
-      cairo_surface_destroy);
-  const std::unique_ptr<cairo_t, void (*)(cairo_t*)> pen(cairo_create(surface.get()), cairo_destroy);
+  Surface surface = NewSurface(static_cast<int>(area.width), static_cast<int>(area.height));
+  const Pen pen(cairo_create(surface.get()), cairo_destroy);
   if (!rsvg_handle_render_document(handle.get(), pen.get(), &area, &error)) {
     throw std::runtime_error(error->message);
   }
+  return surface;
+}
+
+Surface Halved(const Surface& whole) {
+  Surface half = NewSurface((cairo_image_surface_get_width(whole.get()) + 1) / 2,
+                            (cairo_image_surface_get_height(whole.get()) + 1) / 2);
+  const Pen pen(cairo_create(half.get()), cairo_destroy);
+  cairo_scale(pen.get(), 0.5, 0.5);
+  cairo_set_source_surface(pen.get(), whole.get(), 0, 0);
+  cairo_pattern_set_extend(cairo_get_source(pen.get()), CAIRO_EXTEND_PAD);
+  cairo_paint(pen.get());
+  return half;
+}
+
+void Save(const Surface& surface, const fs::path& png) {
+  fs::create_directories(png.parent_path());
   if (cairo_surface_write_to_png(surface.get(), png.c_str()) != CAIRO_STATUS_SUCCESS) {
     throw std::runtime_error("cannot write " + png.string());
   }
@@ -150,7 +173,9 @@ void Bake(const fs::path& file, const fs::path& folder) {
     double left = 0, top = 0, width = 0, height = 0;
     std::istringstream(symbol.attribute("viewBox").value()) >> left >> top >> width >> height;
     if (width <= 0 || height <= 0) throw std::runtime_error("\"" + name + "\" needs a viewBox");
-    Render(sheet.DocumentFor(symbol), width, height, folder / (name + ".png"));
+    const Surface picture = Render(sheet.DocumentFor(symbol), width, height);
+    Save(picture, folder / (name + ".png"));
+    if (width * height >= kLargeArea) Save(Halved(picture), folder / "half" / (name + ".png"));
     index << name << ' ' << width << ' ' << height << ' '
           << symbol.attribute("data-slice").as_string("0 0 0 0") << '\n';
   }

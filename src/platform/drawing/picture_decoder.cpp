@@ -11,9 +11,13 @@ std::optional<PremultipliedBitmap> Reduced(std::optional<PremultipliedBitmap> bi
 }
 
 std::optional<PremultipliedBitmap> Decode(const PictureDecoder::Order& order) {
-  std::optional<Bitmap> bitmap = ReadPng(order.file);
+  // A large picture is baked at half the size too.
+  const std::filesystem::path half = order.file.parent_path() / "half" / order.file.filename();
+  std::error_code error;
+  const bool startsHalved = order.halvings > 0 && std::filesystem::exists(half, error);
+  std::optional<Bitmap> bitmap = ReadPng(startsHalved ? half : order.file);
   if (!bitmap) return std::nullopt;
-  return Reduced(Premultiplied(std::move(*bitmap)), order.halvings);
+  return Reduced(Premultiplied(std::move(*bitmap)), order.halvings - (startsHalved ? 1 : 0));
 }
 
 }  // namespace
