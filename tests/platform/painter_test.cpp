@@ -16,8 +16,8 @@ constexpr Rgb kWhiteRgb{255, 255, 255}, kRedRgb{255, 0, 0}, kGreenRgb{0, 255, 0}
 constexpr Vec2 kMiddle{667, 375};
 
 Rgb PixelAt(const Bitmap& bitmap, Vec2 point) {
-  const std::uint8_t* pixel =
-      &bitmap.pixels.at((static_cast<int>(point.y) * bitmap.width + static_cast<int>(point.x)) * kBytesPerPixel);
+  const std::uint8_t* pixel = &bitmap.pixels.at(
+      (static_cast<int>(point.y) * bitmap.width + static_cast<int>(point.x)) * kBytesPerPixel);
   return {pixel[0], pixel[1], pixel[2]};
 }
 
@@ -25,7 +25,8 @@ Rgb PixelAt(const Bitmap& bitmap, Vec2 point) {
 Rect Inked(const Bitmap& bitmap) {
   Rect inked{Vec2(bitmap.width, bitmap.height), Vec2(0)};
   const std::string_view bytes(reinterpret_cast<const char*>(bitmap.pixels.data()), bitmap.pixels.size());
-  for (auto at = bytes.find_first_not_of('\xff'); at != bytes.npos; at = bytes.find_first_not_of('\xff', at + 1)) {
+  for (auto at = bytes.find_first_not_of('\xff'); at != bytes.npos;
+       at = bytes.find_first_not_of('\xff', at + 1)) {
     const Vec2 point(at / kBytesPerPixel % bitmap.width, at / kBytesPerPixel / bitmap.width);
     inked = {glm::min(inked.low, point), glm::max(inked.high, point + 1.0f)};
   }
@@ -49,7 +50,8 @@ TEST_F(Painting, ClearPixelsLeaveNoDarkFringe) {
 }
 
 TEST_F(Painting, AStretchedPictureIsSmoothAndAnOpaqueOneCanStillFade) {
-  Image& image = Add({200, 100}).Add<Image>(Picture::FromBitmap("ramp", {2, 1, {0, 0, 0, 255, 200, 0, 0, 255}}));
+  Image& image =
+      Add({200, 100}).Add<Image>(Picture::FromBitmap("ramp", {2, 1, {0, 0, 0, 255, 200, 0, 0, 255}}));
   EXPECT_NEAR(PixelAt(driver.Capture(), kMiddle)[0], 100, 3);
   image.color.a = 0.5f;
   EXPECT_NEAR(PixelAt(driver.Capture(), kMiddle)[1], 128, 3);
@@ -84,7 +86,8 @@ TEST_F(Painting, TextStaysInsideItsBoxAndFillsIt) {
       {"Serve every hungry customer before the kitchen closes for the night", inked},
       {"Unbreakablelongsingleword", inked},
       {"All on one line", {.size = 60, .color = kBlack, .wraps = false}},
-      {"One\nTwo\n\nFour lines, the last of them much the longest", {.size = 60, .color = kBlack, .align = Align::kRight}},
+      {"One\nTwo\n\nFour lines, the last of them much the longest",
+       {.size = 60, .color = kBlack, .align = Align::kRight}},
   };
   const Rect box = Rect::Around(kMiddle, {300, 120});
   Label& label = Add(box.Size()).Add<Label>();
@@ -117,7 +120,8 @@ TEST(Pictures, OnlyWholePicturesOfABoundedSizeAreDecoded) {
   const std::string jpeg = ContentsOf(ProjectFile("tests/platform/fixtures/12x20.jpg"));
   EXPECT_EQ(DecodePicture(jpeg, 20).value().width, 12);
   EXPECT_FALSE(DecodePicture(jpeg, 19));
-  for (const char* other : {"", "\xff\xd8\xff", "<svg width='5' height='5'/>"}) EXPECT_FALSE(DecodePicture(other, 40));
+  for (const char* other : {"", "\xff\xd8\xff", "<svg width='5' height='5'/>"})
+    EXPECT_FALSE(DecodePicture(other, 40));
 }
 
 TEST(Pictures, OneDecodedAheadIsKeptThroughOneSceneChangeOnly) {

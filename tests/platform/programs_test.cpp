@@ -16,7 +16,8 @@ std::string Quoted(const std::filesystem::path& path) { return '\'' + path.strin
 /// A shell command, with all that it prints.
 class Process {
  public:
-  explicit Process(const std::string& command) : output(popen(("echo $$; exec 2>&1 " + command).c_str(), "r")) {
+  explicit Process(const std::string& command)
+      : output(popen(("echo $$; exec 2>&1 " + command).c_str(), "r")) {
     id = std::stoi(ReadLine());
   }
   ~Process() {
@@ -26,7 +27,8 @@ class Process {
   /// Empty at the end.
   std::string ReadLine() {
     std::string line;
-    for (int letter; !line.ends_with('\n') && (letter = std::fgetc(output)) != EOF;) line += static_cast<char>(letter);
+    for (int letter; !line.ends_with('\n') && (letter = std::fgetc(output)) != EOF;)
+      line += static_cast<char>(letter);
     return line;
   }
 
@@ -60,9 +62,10 @@ class Programs : public testing::Test {
   }
 
   void ExpectRefusal(const std::filesystem::path& game, const std::string& reason) {
-    Process process(fmt::format(
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER XDG_DATA_HOME={} timeout 60 {}",
-        Quoted(folder.path()), Quoted(game)));
+    Process process(
+        fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
+                    "XDG_DATA_HOME={} timeout 60 {}",
+                    Quoted(folder.path()), Quoted(game)));
     EXPECT_THAT(process.ReadLine(), HasSubstr(reason));
     EXPECT_EQ(process.ReadAll(), "");
     EXPECT_EQ(process.ExitCode(), 1);

@@ -25,7 +25,8 @@ class WebRequests : public testing::Test {
 
 TEST_F(WebRequests, FollowARedirectAndGiveTheLastReply) {
   const std::string body("a\0b", 3);
-  const WebReply reply = Fetch(Redirect("/old", server.Serve("/new", {.body = body, .headers = {{"Date", "today"}}})));
+  const WebReply reply =
+      Fetch(Redirect("/old", server.Serve("/new", {.body = body, .headers = {{"Date", "today"}}})));
   EXPECT_EQ(reply.error, "");
   EXPECT_EQ(reply.status, 200);
   EXPECT_EQ(reply.body, body);

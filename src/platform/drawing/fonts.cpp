@@ -31,14 +31,22 @@ TTF_Font* Fonts::Open(Font font, float size, int outline) {
   Face& face = faces[key];
   face.lastUse = ++uses;
   if (!face.font) {
-    const std::filesystem::path file = folder / kFiles[static_cast<int>(font)];
-    face.font.reset(TTF_OpenFontDPI(file.c_str(), steps, kDotsPerInch, kDotsPerInch));
-    if (!face.font) throw std::runtime_error("the font " + file.string() + " cannot be read");
+    face.font.reset(OpenFace(font, steps));
     // Hinting would change the widths from size to size, and with them the line breaks.
     TTF_SetFontHinting(face.font.get(), TTF_HINTING_NONE);
     TTF_SetFontOutline(face.font.get(), outline);
   }
   return face.font.get();
+}
+
+TTF_Font* Fonts::OpenFace(Font font, int steps) {
+  const std::filesystem::path path = folder / kFiles[static_cast<int>(font)];
+  File& file = files[font];
+  if (!file.bytes) file.bytes.reset(SDL_LoadFile(path.c_str(), &file.size));
+  SDL_RWops* bytes = SDL_RWFromConstMem(file.bytes.get(), static_cast<int>(file.size));
+  TTF_Font* face = TTF_OpenFontDPIRW(bytes, SDL_TRUE, steps, kDotsPerInch, kDotsPerInch);
+  if (!face) throw std::runtime_error("the font " + path.string() + " cannot be read");
+  return face;
 }
 
 }  // namespace zest

@@ -30,7 +30,15 @@ class Fonts {
     std::uint64_t lastUse = 0;
   };
 
+  struct File {
+    Handle<void, SDL_free> bytes;
+    std::size_t size = 0;
+  };
+
+  TTF_Font* OpenFace(Font font, int steps);
+
   std::filesystem::path folder;
+  std::map<Font, File> files;  ///< Read whole, since opening a face makes thousands of small reads.
   std::map<std::tuple<Font, int, int>, Face> faces;
   std::uint64_t uses = 0;
 };
