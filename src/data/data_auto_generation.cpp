@@ -267,7 +267,7 @@ void DataAutoGeneration::SetTargetAmount(SelectionMode mode) {
 void DataAutoGeneration::SetAmountsAndValues() {
   GameData::StarsScore = std::array{oneStarAmount, twoStarAmount, threeStarAmount};
   if (Prefs::Flag(SharedPreferences::DirectedGamePlay)) {
-    // PENDING(level): TargetHandler::SetTarget2();
+    TargetHandler::SetTarget2();
     if (SelectLevelPopup::instance) SelectLevelPopup::instance->SetTarget();
   } else {
     TargetHandler::coins = oneStarAmount;

@@ -1,5 +1,7 @@
 #include "scenes/catalogue.h"
 
+#include "engine/scene/templates.h"
+#include "scenes/restaurant/booster_panels.h"
 #include "data/scene_names.h"
 #include "engine/scene/templates.h"
 #include "scenes/level_popups/description_popup.h"
@@ -20,6 +22,7 @@ void RegisterScenesAndTemplates() {
   // Restaurants.
 
   // Templates.
+  Resources::Register("BoostersInfoPanel", BuildBoosterInfo);
   Resources::Register("Loading", BuildLoadingOverlay);
   Resources::Register("InfoPopup", BuildInfoPopup);
   Resources::Register("LevelDescpPopup", BuildLevelDescription);

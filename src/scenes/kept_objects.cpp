@@ -5,6 +5,7 @@
 #include "data/lists/plist_data_binary.h"
 #include "data/lists/plist_vog_controler.h"
 #include "data/sound/audio_controller.h"
+#include "level/target_handler.h"
 #include "services/analytics/track_analytics.h"
 #include "services/plugins_id_setter.h"
 
@@ -19,7 +20,7 @@ void AddKeptObjects(Object& root) {
   Object& gameData = root.AddChild("GameData");
   gameData.Add<GameData>();
   gameData.Add<DataAutoGeneration>();
-  // PENDING(level): gameData.Add<TargetHandler>().SetEnabled(false);
+  gameData.Add<TargetHandler>().SetEnabled(false);
 
   Object& levelLists = root.AddChild("LevelLists");
   levelLists.Add<PlistVOGControler>();

@@ -65,6 +65,11 @@ void AudioController::PlayBgMusic(Sound name) {
   if (!bgSource->IsPlaying()) bgSource->Play();
 }
 
+void AudioController::StopBgMusic() {
+  if (bgSource) bgSource->Silence();
+  currentBgClip = nullptr;
+}
+
 void AudioController::SetBgMusicLevel(int level) {
   musicLevel = level;
   if (currentBgClip) bgSource->SetVolume(VolumeOf(*currentBgClip, level));
@@ -84,6 +89,10 @@ void StopSound(Ref<Object> source) {
 
 void PlayMusic(Sound piece) {
   if (AudioController::Instance) AudioController::Instance->PlayBgMusic(piece);
+}
+
+void StopMusic() {
+  if (AudioController::Instance) AudioController::Instance->StopBgMusic();
 }
 
 }  // namespace zest

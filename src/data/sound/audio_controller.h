@@ -22,6 +22,7 @@ class AudioController : public Component {
   static void StopPlaySfx(Object& stopingObj);
   /// The piece that is already playing goes on undisturbed.
   void PlayBgMusic(Sound name);
+  void StopBgMusic();
   void SetBgMusicLevel(int level);
 
  private:
@@ -37,5 +38,6 @@ void PlaySound(Sound effect, Ref<Object> source);
 void PlayVoice(Sound voice, Ref<Object> customer);
 void StopSound(Ref<Object> source);
 void PlayMusic(Sound piece);
+void StopMusic();
 
 }  // namespace zest

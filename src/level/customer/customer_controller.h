@@ -14,6 +14,8 @@
 
 namespace zest {
 
+struct Product;
+
 inline constexpr int kMostOrderItems = 3;
 
 class CustomerController : public Component {
@@ -21,6 +23,7 @@ class CustomerController : public Component {
   enum class SoundsType { Arive, Sad, Angry, CollectOrder, Leave };
 
   static constexpr std::string_view kTag = "customer";
+  static constexpr float kEntranceX = -11, kExitX = 10, kWalkingY = 0.5f;
   /// A customer has just run out of patience on a level that forbids losing one.
   static inline Static<bool> canShowLeavingMsg;
 
@@ -76,7 +79,6 @@ class CustomerController : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnFrame() override;
-  void OnDisable() override;
 
   Routine goToSeat();
   void Step();
@@ -94,10 +96,11 @@ class CustomerController : public Component {
   void DisplayCustomerOrder();
   void SetOrderPositions();
   std::vector<Vec3> GetOrderPositions(int orderCount) const;
-  void UpdateCustomerRemainingOrderDisplay(std::string_view productType, std::string_view productDressing);
+  void UpdateCustomerRemainingOrderDisplay(const std::string& code);
 
-  void Accept(const std::vector<int>& parts);
-  void SettleCurrentItemCost(float cost);
+  /// Takes and pays for what the parts make. Null, with nothing changed, if that is not wanted.
+  const Product* Accept(const std::vector<int>& parts);
+  void SettleCurrentItemCost(int cost);
 
   void PlaySfx(SoundsType type);
   Routine PlayCustomerArivalSound();
@@ -106,14 +109,12 @@ class CustomerController : public Component {
   Routine PlayCustomerAngrySound();
   void Say(Sound line);
 
-  std::vector<std::vector<int>> productIngredientsIDs;  ///< By ordered item, served or not.
   int totalProductsOrdered = 0;
   int totalProductsReceived = 0;
   int selectedRestaurantID = 0;
   float patienceForLikes = 0;
   float timeVariance = 0;  ///< So that two walkers do not bob in step.
   bool isLeaving = false;
-  Vec3 startingPosition{0};
   Vec3 StartingScalePBarBG{1};
   float startingScaleXrequestBubble = 1;
 };

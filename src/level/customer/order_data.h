@@ -13,8 +13,6 @@ namespace zest {
 struct Order {
   std::string code;  ///< "MD1", "S", "CD3D4"…
   Picture OrderSprite;
-  int IngredientCount = 0;
-  std::vector<int> IngredientIDs;  ///< Ascending.
 };
 
 /// The size of an order's icon, by kind (main, starter, drink, side order) and device.

@@ -22,6 +22,7 @@ struct Command {
 };
 
 std::vector<Command> InputCommands();
+std::vector<Command> LevelCommands();
 std::vector<Command> LifeCommands();
 std::vector<Command> ScreenCommands();
 std::vector<Command> StateCommands();

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/inspect.h"
 #include "engine/scene/templates.h"
+#include "level/customer/customer_controller.h"
 
 namespace zest {
 namespace {
@@ -22,7 +23,10 @@ void Look(Driver& driver, const std::string&, Json& answer) {
   answer["targets"] = Json::array();
   for (const ReachableTarget& target : ReachableTargets()) answer["targets"].push_back(Describe(target));
   answer["customers"] = Json::array();
-  // PENDING(level): add {seat, order, patience} for each seated customer
+  for (const auto customer : CustomerController::Present()) {
+    if (!customer->isOnSeat) continue;
+    answer["customers"].push_back({{"seat", customer->mySeat}, {"order", customer->customerOrder}, {"patience", Rounded(customer->PatienceShare())}});
+  }
 }
 
 void Shot(Driver& driver, const std::string& file, Json&) { driver.Shot(file); }

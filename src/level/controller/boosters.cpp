@@ -1,0 +1,90 @@
+// What candies, the cupcake and the timer stop do to a running level.
+#include "data/game_data.h"
+#include "data/shared_preferences.h"
+#include "level/boosters/booster.h"
+#include "level/customer/candy_rain.h"
+#include "level/customer/customer_controller.h"
+#include "level/display/radial_timer.h"
+#include "level/level_controller.h"
+
+namespace zest {
+namespace {
+
+// What the not-enough popup says is missing.
+constexpr int kShortOfGems = 1;
+constexpr int kShortOfBoosters = 2;
+
+constexpr float kRefillSeconds = 1;
+constexpr float kCandyAfterglowSeconds = 2;
+
+void RainCandies(CustomerController& customer, bool on) {
+  customer.object().Get<FallingCandyMain>()->SetEnabled(on);
+}
+
+}  // namespace
+
+bool MainGameController::Spend(std::string_view key, int amount, [[maybe_unused]] int shortageKind) {
+  if (Prefs::GetInt(key) >= amount) {
+    Prefs::Add(key, -amount);
+    return true;
+  }
+  ShowPopup(enoughgemsPopup);
+  // PENDING(services): SetThisPopup(shortageKind) on the BuyCoinsPop of the object that ShowPopup returns.
+  return false;
+}
+
+void MainGameController::FillCustomerPatience() {
+  if (!Spend(kCandies.stockKey, 1, kShortOfBoosters)) return;
+  for (const auto customer : CustomerController::Present()) {
+    RainCandies(*customer, true);
+    Prefs::SetFlag(SharedPreferences::isPatienceFilled, true);
+  }
+  Start(DiableCandies());
+}
+
+Routine MainGameController::DiableCandies() {
+  co_await Seconds(kRefillSeconds);
+  Prefs::SetFlag(kCandies.selectedKey, false);
+  Prefs::SetFlag(SharedPreferences::isPatienceFilled, false);
+  co_await Seconds(kCandyAfterglowSeconds);
+  DisableCustomersCandies();
+}
+
+void MainGameController::FreezeCustomerPatience() {
+  if (!Spend(kCupcake.stockKey, 1, kShortOfBoosters)) return;
+  for (const auto customer : CustomerController::Present()) {
+    RainCandies(*customer, true);
+    customer->isPatiencePause = true;
+  }
+  Start(UnFreezeCustomerPatience());
+}
+
+Routine MainGameController::UnFreezeCustomerPatience() {
+  if (!Prefs::Flag(SharedPreferences::isPatienceFreezed)) {
+    co_await Seconds(GameData::NoOfSecondsToFreezeCustomerPatience);
+  }
+  Prefs::SetFlag(kCupcake.selectedKey, false);
+  for (const auto customer : CustomerController::Present()) customer->isPatiencePause = false;
+  DisableCustomersCandies();
+}
+
+void MainGameController::DisableCustomersCandies() {
+  for (const auto customer : CustomerController::Present()) RainCandies(*customer, false);
+  for (const auto candy : FindAllByTag(FallingCandy::kTag)) candy->Destroy();
+}
+
+void MainGameController::FreezeTime() {
+  if (!Spend(SharedPreferences::diamondsCount, GameData::NoOfGemsRequiredToStopTimer, kShortOfGems)) return;
+  gameTimer += GameData::NoOfSecondsToStopGameTimer;
+  Prefs::SetFlag(SharedPreferences::isTimerStopped, true);
+  object().Get<TimerClock>()->SetEnabled(true);
+  Start(UnFreezeTimer());
+}
+
+Routine MainGameController::UnFreezeTimer() {
+  co_await Seconds(GameData::NoOfSecondsToStopGameTimer);
+  Prefs::SetFlag(SharedPreferences::isTimerStopped, false);
+  object().Get<TimerClock>()->SetEnabled(false);
+}
+
+}  // namespace zest

@@ -1,0 +1,140 @@
+// A customer's order: its bubble, being served, and paying.
+#include <algorithm>
+
+#include "data/game_data.h"
+#include "data/shared_preferences.h"
+#include "data/text.h"
+#include "engine/draw/sprite.h"
+#include "level/customer/customer_animation.h"
+#include "level/customer/customer_controller.h"
+#include "level/customer/product_codes.h"
+#include "level/display/top_bar.h"
+#include "level/level_controller.h"
+
+namespace zest {
+namespace {
+
+constexpr int kTip = 2;
+/// From coming through the door, the walk included.
+constexpr float kTipSeconds = 16;
+constexpr float kPatiencePerItem = 5;
+
+void CountDish() {
+  Prefs::Add(SharedPreferences::AC_ServdDishs);
+  Prefs::Add(SharedPreferences::C_DishesServed);
+}
+
+}  // namespace
+
+void CustomerController::SetCustomerOrder() {
+  // PENDING(kit): GameData::outOfCustomersOrder while OutOfCustomers::canUseExtraCustomersOrder
+  const std::vector<std::string>& orders = GameData::customersOrder;
+  customerOrder.clear();
+  for (const auto& code : Split(orders.at(customerID), ',')) customerOrder.emplace_back(code);
+  totalProductsOrdered = static_cast<int>(customerOrder.size());
+  DisplayCustomerOrder();
+}
+
+bool CustomerController::Wants(std::string_view code) const {
+  return std::ranges::find(customerOrder, code) != customerOrder.end();
+}
+
+void CustomerController::DisplayCustomerOrder() {
+  for (std::size_t slot = 0; slot < customerOrder.size(); ++slot) {
+    const Order* order = MainGameController::Instance->OrderData.Find(customerOrder[slot]);
+    if (!order) {
+      Log::Fault(fmt::format("\"{}\" was ordered but is not on the menu", customerOrder[slot]));
+      continue;
+    }
+    products.at(slot)->Get<ScaleSetterOrders>()->Show(*order);
+  }
+  SetOrderPositions();
+}
+
+void CustomerController::SetOrderPositions() {
+  const std::vector<Vec3> places = GetOrderPositions(static_cast<int>(customerOrder.size()));
+  if (places.empty()) return;
+  requestBubble->Child(0).Get<Sprite>()->picture = bubbleSizes[places.size() - 1];
+  auto place = places.begin();
+  for (const auto icon : products) {
+    if (icon->IsSwitchedOn() && place != places.end()) icon->localPosition = *place++;
+  }
+}
+
+std::vector<Vec3> CustomerController::GetOrderPositions(int orderCount) const {
+  if (orderCount < 1 || orderCount > kMostOrderItems) return {};
+  std::vector<Vec3> places;
+  for (const Object* mark : OrderPositionObjects[orderCount - 1]->children()) {
+    places.push_back(mark->localPosition);
+  }
+  return places;
+}
+
+void CustomerController::UpdateCustomerRemainingOrderDisplay(const std::string& code) {
+  const auto entry = std::ranges::find(customerOrder, code);
+  if (entry == customerOrder.end()) return;
+  const auto icon = std::ranges::find_if(products, [&](Ref<Object> slot) {
+    return slot->IsSwitchedOn() && slot->Get<ScaleSetterOrders>()->code == code;
+  });
+  if (icon != products.end()) SetActive(*icon, false);
+  customerOrder.erase(entry);
+  SetOrderPositions();
+}
+
+void CustomerController::ReceiveOrder(std::vector<int>& parts) {
+  std::ranges::sort(parts);
+  const Product* dish = Accept(parts);
+  if (!dish) return;
+  parts.clear();
+  wasMainOrderCorrect = true;
+  if (!dish->dressing.empty()) Prefs::Add(SharedPreferences::C_ToppingsServed);
+  CountDish();
+}
+
+void CustomerController::ReceiveSideOrder() {
+  if (!Accept({kSideOrderPart})) return;
+  wasSideOrderCorrect = true;
+  CountDish();
+}
+
+void CustomerController::ReceiveDrinkOrder() {
+  if (!Accept({kDrinkPart})) return;
+  wasDrinkOrderCorrect = true;
+  Prefs::Add(SharedPreferences::AC_ServdDrnk);
+  Prefs::Add(SharedPreferences::C_DrinksServed);
+}
+
+const Product* CustomerController::Accept(const std::vector<int>& parts) {
+  const Product* product = IdentifyProduct(selectedRestaurantID, parts);
+  if (!product || !Wants(product->Code())) return nullptr;
+
+  object().Get<CustomerAnimation>()->StartCollectOrderAnimation();
+  ++totalProductsReceived;
+  UpdateCustomerRemainingOrderDisplay(product->Code());
+  Prefs::Add(SharedPreferences::SoldDishes);
+  SettleCurrentItemCost(CalculatePriceIndex(selectedRestaurantID, parts));
+  if (TopBar::Instance) TopBar::Instance->FillDishesBar();
+  return product;
+}
+
+void CustomerController::SettleCurrentItemCost(int cost) {
+  const int tip = Time::Now() - creationTime <= kTipSeconds ? kTip : 0;
+  MainGameController::moneyMade += cost;
+  MainGameController::tipEarned += tip;
+  MainGameController::totalMoneyMade += cost + tip;
+  if (TopBar::Instance) TopBar::Instance->FillCoinsBar(cost + tip);
+
+  if (totalProductsReceived < totalProductsOrdered) {
+    PlaySfx(SoundsType::CollectOrder);
+    currentCustomerPatience += kPatiencePerItem;
+    DrawPatience();
+    return;
+  }
+  PlaySfx(SoundsType::Leave);
+  Start(Leave());
+  Prefs::Add(SharedPreferences::AC_ServdCust);
+  Prefs::Add(SharedPreferences::C_CustomerServed);
+  if (tip > 0) Prefs::Add(SharedPreferences::AC_tipCollect);
+}
+
+}  // namespace zest
