@@ -24,7 +24,8 @@ std::optional<MainGoal> MainGoal::Current() {
 }
 
 int MainGoal::Stars() const {
-  return static_cast<int>(std::ranges::count_if(GameData::StarsScore, [&](int need) { return score >= need; }));
+  return static_cast<int>(
+      std::ranges::count_if(GameData::StarsScore, [&](int need) { return score >= need; }));
 }
 
 bool IsLikesLevel() { return GameData::MainTarget.value() == "likes"; }

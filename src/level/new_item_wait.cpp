@@ -33,7 +33,8 @@ void MarkServed(int restaurant, int level) {
 
 void ResetCustomersStopingPrefs() {
   // All restaurants after the first share one set of flags.
-  for (const NewItem& item : MenuRulesOf(GameData::restaurantUnlockOrder[1]).newItems) Prefs::SetFlag(item.servedFlag, false);
+  for (const NewItem& item : MenuRulesOf(GameData::restaurantUnlockOrder[1]).newItems)
+    Prefs::SetFlag(item.servedFlag, false);
   Prefs::Save();
 }
 

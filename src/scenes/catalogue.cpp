@@ -1,7 +1,5 @@
 #include "scenes/catalogue.h"
 
-#include "engine/scene/templates.h"
-#include "scenes/restaurant/booster_panels.h"
 #include "data/scene_names.h"
 #include "engine/scene/templates.h"
 #include "scenes/level_popups/description_popup.h"
@@ -9,6 +7,7 @@
 #include "scenes/menu/info_popup.h"
 #include "scenes/menu/loading_overlay.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/restaurant/booster_panels.h"
 
 namespace zest {
 

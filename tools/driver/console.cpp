@@ -12,7 +12,7 @@ namespace {
 
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
-  for (const auto group : {LifeCommands, InputCommands, ScreenCommands, StateCommands}) {
+  for (const auto group : {LifeCommands, InputCommands, LevelCommands, ScreenCommands, StateCommands}) {
     std::ranges::copy(group(), std::back_inserter(all));
   }
   return all;

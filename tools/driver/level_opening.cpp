@@ -22,10 +22,12 @@ void ChooseLevel(int restaurant, int level) {
   ResSceneControler::resID = restaurant;
   ResSceneControler::resIndex = std::max(UnlockPosition(restaurant), 0);
   ResSceneControler::selectedResScene = ResSceneControler::resSceneNames.at(restaurant);
-  ResSceneControler::lUR = Prefs::GetInt(SharedPreferences::latestUnlockedRestaurant, GameData::FirstRestaurantIndex);
+  ResSceneControler::lUR =
+      Prefs::GetInt(SharedPreferences::latestUnlockedRestaurant, GameData::FirstRestaurantIndex);
   NewLevelPopup::resLevel = level;
   NewLevelPopup::levelNum = GlobalLevel(restaurant, level);
-  NewLevelPopup::hUL = std::max(Prefs::GetInt(SharedPreferences::HighestLevelUnlocked), NewLevelPopup::levelNum.value());
+  NewLevelPopup::hUL =
+      std::max(Prefs::GetInt(SharedPreferences::HighestLevelUnlocked), NewLevelPopup::levelNum.value());
   MedilManger::checkIfCurrentLevelIsPlayedAndNoMedil(NewLevelPopup::levelNum);
   // Only the game's very first level can be reached before the guided day is over.
   if (restaurant != GameData::FirstRestaurantIndex || level > 0) {
@@ -49,7 +51,8 @@ void ReadTargets(int restaurant, int level) {
 
 void OpenLevel(Driver& driver, int restaurant, int level, const std::function<void()>& adjust) {
   driver.RequireRunning();
-  if (restaurant < 0 || restaurant >= kRestaurantCount) throw std::runtime_error("there is no such restaurant");
+  if (restaurant < 0 || restaurant >= kRestaurantCount)
+    throw std::runtime_error("there is no such restaurant");
   const int levels = LevelCountOf(restaurant) > 0 ? LevelCountOf(restaurant) : kUnlistedLevels;
   if (level < 0 || level >= levels) throw std::runtime_error("there is no such level");
   if (!driver.WaitUntil([] { return PlistDataBinary::isDataSet && DataAutoGeneration::instance; })) {

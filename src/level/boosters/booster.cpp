@@ -1,8 +1,8 @@
 #include "level/boosters/booster.h"
 
 #include "engine/io/prefs.h"
-#include "services/analytics/track_analytics.h"
 #include "progression/levels/new_level_popup.h"
+#include "services/analytics/track_analytics.h"
 
 namespace zest {
 

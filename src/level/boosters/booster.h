@@ -24,11 +24,19 @@ struct Booster {
   void Select() const;
 };
 
-inline constexpr Booster kBurnProofPan{0, "Booster01", SharedPreferences::BoosterCount[0], SharedPreferences::isBurnResistSelected, GameData::FirstBoosterUnlockLevel};
-inline constexpr Booster kInstantCooking{1, "Booster02", SharedPreferences::BoosterCount[1], SharedPreferences::isFastCookingSelected, GameData::SecondBoosterUnlockLevel};
-inline constexpr Booster kDoubleCredit{2, "Booster03", SharedPreferences::BoosterCount[2], SharedPreferences::isDoubleProfitSelected, GameData::ThirdBoosterUnlockLevel};
-inline constexpr Booster kCandies{3, "sB1", SharedPreferences::BoosterCount[3], SharedPreferences::isCandiesSelected, GameData::ForthBoosterUnlockLevel};
-inline constexpr Booster kCupcake{4, "sB2", SharedPreferences::BoosterCount[4], SharedPreferences::isCupCakeSelected, GameData::FifthBoosterUnlockLevel};
+inline constexpr Booster kBurnProofPan{0, "Booster01", SharedPreferences::BoosterCount[0],
+                                       SharedPreferences::isBurnResistSelected,
+                                       GameData::FirstBoosterUnlockLevel};
+inline constexpr Booster kInstantCooking{1, "Booster02", SharedPreferences::BoosterCount[1],
+                                         SharedPreferences::isFastCookingSelected,
+                                         GameData::SecondBoosterUnlockLevel};
+inline constexpr Booster kDoubleCredit{2, "Booster03", SharedPreferences::BoosterCount[2],
+                                       SharedPreferences::isDoubleProfitSelected,
+                                       GameData::ThirdBoosterUnlockLevel};
+inline constexpr Booster kCandies{3, "sB1", SharedPreferences::BoosterCount[3],
+                                  SharedPreferences::isCandiesSelected, GameData::ForthBoosterUnlockLevel};
+inline constexpr Booster kCupcake{4, "sB2", SharedPreferences::BoosterCount[4],
+                                  SharedPreferences::isCupCakeSelected, GameData::FifthBoosterUnlockLevel};
 
 inline constexpr std::array kBoostersBeforeLevel{kBurnProofPan, kInstantCooking, kDoubleCredit};
 inline constexpr std::array kBoostersInLevel{kCandies, kCupcake};

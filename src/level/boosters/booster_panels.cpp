@@ -6,18 +6,18 @@
 #include "engine/widgets/button.h"
 #include "level/boosters/booster.h"
 #include "level/level_controller.h"
+#include "level/popups/pause_manager.h"
 #include "progression/map/res_scene_controler.h"
 
 namespace zest {
 namespace {
 
 void OpenBoosterStore() {
-  if (MainGameController::Instance) {
-    // PENDING(kit): only while PauseManager::Instance->isPaused
+  if (!PauseManager::Instance) {
+    // PENDING(map): if (ResSceneControler::Instance) ResSceneControler::Instance->OpenSpecificStore(2);
+  } else if (PauseManager::Instance->isPaused && MainGameController::Instance) {
     MainGameController::Instance->OpenStore();
     // PENDING(services): StoreManager::Instance->OpenSelectedStore(2)
-  } else {
-    // PENDING(map): ResSceneControler::Instance->OpenSpecificStore(2)
   }
 }
 

@@ -38,7 +38,8 @@ void MainGameController::ExpectCustomers(int count) {
 }
 
 void MainGameController::PrepareFirstDayCount() {
-  if (selectdRes != GameData::FirstRestaurantIndex || Prefs::Flag(LevelTutorial::CompletedKey(selectdRes))) return;
+  if (selectdRes != GameData::FirstRestaurantIndex || Prefs::Flag(LevelTutorial::CompletedKey(selectdRes)))
+    return;
   Prefs::SetFlag(kTutorialHasItsCustomer, false);
   Prefs::SetInt(kTutorialCustomerCount, Prefs::GetInt(SharedPreferences::FirstLevelCounter) > 1 ? 1 : 0);
 }

@@ -22,7 +22,9 @@ int Capacity(int restaurant, int item) {
   return item < std::ssize(keys) ? Prefs::GetInt(keys[item], 1) : 1;
 }
 
-int GlassCount(int restaurant) { return Prefs::GetInt(SharedPreferences::drinksMaxCounts.at(restaurant)[0], 1); }
+int GlassCount(int restaurant) {
+  return Prefs::GetInt(SharedPreferences::drinksMaxCounts.at(restaurant)[0], 1);
+}
 
 void SwitchFirst(const std::vector<Ref<Object>>& objects, int count, bool on) {
   for (int i = 0; i < count && i < std::ssize(objects); ++i) SetActive(objects[i], on);

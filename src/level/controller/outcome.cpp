@@ -116,7 +116,8 @@ void MainGameController::SettleWin() {
   UnlockNextLevel();
   UnlockNextRes();
   CheckMedalTutorial();
-  TrackAnalytics::FBAnalyticsGameOver("Game_Win", selectdRes, currentResLevel + 1, starsGained, totalMoneyMade, previouslyPlayed, medleObtained);
+  TrackAnalytics::FBAnalyticsGameOver("Game_Win", selectdRes, currentResLevel + 1, starsGained,
+                                      totalMoneyMade, previouslyPlayed, medleObtained);
   if (!previouslyPlayed) Prefs::Add(SharedPreferences::C_LevelWinCount);
   Prefs::Add(SharedPreferences::C_LevelPlayCount);
   PlaySfx(Sound::GameWin, object());

@@ -19,7 +19,9 @@ constexpr int kOpen = 0;
 constexpr int kReviewLevel = 2;
 constexpr int kMapStepOnMissingKeys = 15;
 
-Key LevelState(int restaurant, int level) { return {SharedPreferences::resLevelsState.at(restaurant), level}; }
+Key LevelState(int restaurant, int level) {
+  return {SharedPreferences::resLevelsState.at(restaurant), level};
+}
 
 /// Where the newest open restaurant stands in the unlock order.
 int LatestUnlockPosition() {

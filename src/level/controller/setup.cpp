@@ -1,15 +1,18 @@
 // Opening a level, and the order of its frame.
+#include "data/data_auto_generation.h"
 #include "data/game_data.h"
+#include "data/screen/camera_controller.h"
+#include "data/screen/device_kind.h"
 #include "data/shared_preferences.h"
 #include "data/sound/audio_controller.h"
 #include "level/customer/customer_controller.h"
 #include "level/display/radial_timer.h"
 #include "level/display/top_bar.h"
 #include "level/level_controller.h"
+#include "level/popups/game_over_popup.h"
+#include "level/popups/out_of_customers.h"
+#include "level/popups/save_me_message_popup.h"
 #include "level/target_handler.h"
-#include "data/screen/camera_controller.h"
-#include "data/screen/device_kind.h"
-#include "data/data_auto_generation.h"
 #include "progression/levels/new_level_popup.h"
 #include "progression/map/res_scene_controler.h"
 
@@ -44,7 +47,7 @@ void MainGameController::OnCreate() {
   buyGemPopup = Resources::FindTemplate("BuyGemsPopup");
   enoughgemsPopup = Resources::FindTemplate("NotEnoughPopUp");
   store = Resources::FindTemplate("Store");
-  // PENDING(kit): GameOverPopup::FromGameOverPanel = GameOverPopup::OpenKitchenUpgrade = false;
+  GameOverPopup::FromGameOverPanel = GameOverPopup::OpenKitchenUpgrade = false;
 }
 
 void MainGameController::Init() {
@@ -63,7 +66,7 @@ void MainGameController::Init() {
   saveMessage = canvas->FindChild("SaveMessage");
   outOfCustomersPopup = canvas->FindChild("OutOfCustomers");
   canShowOutOfCustomerPop = true;
-  // PENDING(kit): OutOfCustomers::canUseExtraCustomersOrder = false;
+  OutOfCustomers::canUseExtraCustomersOrder = false;
 
   delay = DataAutoGeneration::instance ? DataAutoGeneration::instance->customerDelay : 0;
   Log::Info("delay is {}", delay);
@@ -134,8 +137,8 @@ void MainGameController::OnFrame() {
   ShowCoinsWhenCustomerLeft();
 }
 
-void MainGameController::ShowSaveMeOffer([[maybe_unused]] int message) {
-  // PENDING(kit): SaveMeMessagePopup::messageID = message;
+void MainGameController::ShowSaveMeOffer(int message) {
+  SaveMeMessagePopup::messageID = message;
   SetActive(saveMessage, true);
   Time::SetScale(0);
 }

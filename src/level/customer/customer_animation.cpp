@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/sound/audio_controller.h"
+#include "engine/io/sound_source.h"
 #include "engine/motion/animator.h"
 #include "level/customer/customer_controller.h"
 
@@ -84,8 +85,11 @@ void CustomerSoundsManager::OnFrame() {
   const float share = customer.PatienceShare();
   if (share < 0 || share > kGrumbleBelow) return;
   callAngryOnes = true;
-  const Sound line = customer.ismale ? AngrySoundMan : angrysoundwomen;
-  PlayVoice(line, object());
+  if (!AudioController::Instance) return;
+  auto& source = object().GetOrAdd<SoundSource>();
+  source.clip = customer.ismale ? AngrySoundMan : angrysoundwomen;
+  source.SetVolume(static_cast<float>(AudioController::Instance->soundLevel) / AudioController::kFullLevel);
+  source.Play();
 }
 
 }  // namespace zest

@@ -1,9 +1,9 @@
 // What makes a waiting customer seem alive: a face that follows their patience, breathing, and a grumble.
 #pragma once
 
+#include <string>
 #include <string_view>
 
-#include "data/sound/sounds_names.h"
 #include "engine/core/object.h"
 
 namespace zest {
@@ -53,8 +53,8 @@ class CharBreathing : public Component {
 /// customer, so that it cuts no line off.
 class CustomerSoundsManager : public Component {
  public:
-  Sound AngrySoundMan = Sound::mComeon;
-  Sound angrysoundwomen = Sound::fHelloSigh;
+  std::string AngrySoundMan = "angry_man";
+  std::string angrysoundwomen = "angry_woman";
 
  private:
   void OnFrame() override;

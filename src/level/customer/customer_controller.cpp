@@ -51,7 +51,8 @@ void CustomerController::OnCreate() {
 
 void CustomerController::OnEnable() {
   selectedRestaurantID = ResSceneControler::resID;
-  customerPatience = IsLikesLevel() ? GameData::CustomerPatienceInLikesLevels : GameData::CustomerPatienceNormal;
+  customerPatience =
+      IsLikesLevel() ? GameData::CustomerPatienceInLikesLevels : GameData::CustomerPatienceNormal;
   customerPatience -= kPatienceLostPerLevel * static_cast<float>(NewLevelPopup::resLevel);
   if (selectedRestaurantID == kPizzaRestaurant) customerPatience += extraTime;
   currentCustomerPatience = customerPatience;

@@ -10,6 +10,7 @@
 #include "level/customer/product_codes.h"
 #include "level/display/top_bar.h"
 #include "level/level_controller.h"
+#include "level/popups/out_of_customers.h"
 
 namespace zest {
 namespace {
@@ -27,8 +28,8 @@ void CountDish() {
 }  // namespace
 
 void CustomerController::SetCustomerOrder() {
-  // PENDING(kit): GameData::outOfCustomersOrder while OutOfCustomers::canUseExtraCustomersOrder
-  const std::vector<std::string>& orders = GameData::customersOrder;
+  const std::vector<std::string>& orders =
+      OutOfCustomers::canUseExtraCustomersOrder ? GameData::outOfCustomersOrder : GameData::customersOrder;
   customerOrder.clear();
   for (const auto& code : Split(orders.at(customerID), ',')) customerOrder.emplace_back(code);
   totalProductsOrdered = static_cast<int>(customerOrder.size());

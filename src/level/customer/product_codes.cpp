@@ -12,9 +12,10 @@ const std::vector<Product>& ProductsOf(int restaurant) {
       {"C", "D3D4", {2, 5, 6}}, {"S", "", {kSideOrderPart}}, {"D", "", {kDrinkPart}},
   };
   static const std::vector<Product> kUsual{
-      {"M", "", {1, 3}}, {"M", "D1", {1, 3, 5}}, {"M", "D2", {1, 3, 6}}, {"M", "D1D2", {1, 3, 5, 6}},
-      {"A", "", {2, 4}}, {"A", "D1", {2, 4, 7}}, {"A", "D2", {2, 4, 8}}, {"A", "D1D2", {2, 4, 7, 8}},
-      {"S", "", {kSideOrderPart}}, {"D", "", {kDrinkPart}},
+      {"M", "", {1, 3}},           {"M", "D1", {1, 3, 5}},      {"M", "D2", {1, 3, 6}},
+      {"M", "D1D2", {1, 3, 5, 6}}, {"A", "", {2, 4}},           {"A", "D1", {2, 4, 7}},
+      {"A", "D2", {2, 4, 8}},      {"A", "D1D2", {2, 4, 7, 8}}, {"S", "", {kSideOrderPart}},
+      {"D", "", {kDrinkPart}},
   };
   return restaurant == GameData::FirstRestaurantIndex ? kNuggets : kUsual;
 }

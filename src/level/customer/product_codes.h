@@ -14,8 +14,8 @@ inline constexpr int kSideOrderPart = 10;
 inline constexpr int kDrinkPart = 11;
 
 struct Product {
-  std::string_view type;      ///< "M", "A", "C", "S" or "D".
-  std::string_view dressing;  ///< "", "D1", "D1D2"…
+  std::string_view type;           ///< "M", "A", "C", "S" or "D".
+  std::string_view dressing;       ///< "", "D1", "D1D2"…
   std::vector<int> IngredientIDs;  ///< Its parts, ascending.
 
   std::string Code() const { return std::string(type).append(dressing); }

@@ -5,6 +5,7 @@
 #include "data/shared_preferences.h"
 #include "data/sound/audio_controller.h"
 #include "level/main_goal.h"
+#include "level/popups/pause_manager.h"
 #include "level/target_handler.h"
 
 namespace zest {
@@ -45,7 +46,8 @@ void TopBar::UpdateTargetImg(Picture picture) {
 }
 
 void TopBar::SetTargetText() {
-  if (const auto goal = MainGoal::Current()) targetTxt->text = fmt::format("{}/{}", goal->score, goal->target);
+  if (const auto goal = MainGoal::Current())
+    targetTxt->text = fmt::format("{}/{}", goal->score, goal->target);
   customerTxt->SetNumber(Prefs::GetInt(SharedPreferences::NoOfRemainingCustomers));
 }
 
@@ -82,7 +84,7 @@ void TopBar::CheckForStarsStatus() {
 
 void TopBar::PauseBtnPressed() {
   PlaySound(Sound::ButtonClick, object());
-  // PENDING(kit): if (PauseManager::Instance) PauseManager::Instance->PauseGame();
+  if (PauseManager::Instance) PauseManager::Instance->PauseGame();
 }
 
 }  // namespace zest

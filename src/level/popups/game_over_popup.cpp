@@ -48,8 +48,8 @@ Routine GameOverPopup::HintAtUpgrades() {
   [[maybe_unused]] constexpr int kUpgradeHintStep = 18;
   co_await Until(&HasOpened);
   if (ResSceneControler::resID != GameData::FirstRestaurantIndex) co_return;
-  // PENDING(kit): if (Prefs::Flag(LevelTutorial::StepKey(GameData::FirstRestaurantIndex, kUpgradeHintStep)))
-  // co_return; PENDING(kit): LevelTutorial::Show(kUpgradeHintStep);
+  if (Prefs::Flag(LevelTutorial::StepKey(GameData::FirstRestaurantIndex, kUpgradeHintStep))) co_return;
+  LevelTutorial::Show(kUpgradeHintStep);
 }
 
 void GameOverPopup::OnContinueBtn() {

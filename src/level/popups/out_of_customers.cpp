@@ -33,7 +33,7 @@ void OutOfCustomers::onCloseBtn() {
 
 void OutOfCustomers::Answer(int action) {
   MainGameController::canShowOutOfCustomerPop = false;
-  // PENDING(kit): if (MainGameController::Instance) MainGameController::Instance->ShowOutOfCustomersPop();
+  if (MainGameController::Instance) MainGameController::Instance->ShowOutOfCustomersPop();
   TrackAnalytics::FBAnalyticsMoreCustomer(action);
   Close([] { Time::SetScale(1); });
 }

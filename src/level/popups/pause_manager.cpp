@@ -23,10 +23,10 @@ void EndPauseTutorial() {
   if (Prefs::Flag(SharedPreferences::isPauseTutCompleted)) return;
   Log::Info("this is unpause the pause");
   const bool atPauseStep = LevelTutorial::Instance && LevelTutorial::Instance->tutorialID == kPauseStep;
-  // PENDING(kit): LevelTutorial::Hide();
+  LevelTutorial::Hide();
   if (atPauseStep) {
     LevelTutorial::isTutorialActive = false;
-    // PENDING(kit): MainGameController::StopTimeAndPatience(false);
+    MainGameController::StopTimeAndPatience(false);
   }
   Prefs::SetFlag(SharedPreferences::isPauseTutCompleted, true);
 }

@@ -3,6 +3,7 @@
 #include "progression/description/select_level_popup.h"
 #include "progression/keys/medal_dishes.h"
 #include "scenes/kit/kit.h"
+#include "scenes/restaurant/booster_panels.h"
 
 namespace zest {
 namespace {
@@ -77,8 +78,7 @@ void BuildLevelDescription(Object& root) {
   AddTargets(AddSection(window, "Your target", {-kColumn, kUpperRow}, 220), popup);
   AddStarDishes(AddSection(window, "Stars for the key", {kColumn, kUpperRow}, 220));
   AddShift(AddSection(window, "Your shift", {-kColumn, kLowerRow}, 196), popup);
-  AddSection(window, "Boosters", {kColumn, kLowerRow},
-             196);  // PENDING(level): AddBoosterPanel(that).At(0, -20)
+  AddBoosterPanel(AddSection(window, "Boosters", {kColumn, kLowerRow}, 196)).At(0, -20);
   AddButtons(window, popup);
 }
 

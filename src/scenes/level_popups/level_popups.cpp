@@ -9,6 +9,7 @@
 #include "progression/lives/loose_life.h"
 #include "scenes/kit/kit.h"
 #include "scenes/level_popups/rescue_popups.h"
+#include "scenes/restaurant/booster_panels.h"
 
 namespace zest {
 namespace {
@@ -34,7 +35,7 @@ void BuildPausePopup(Object& root, PauseManager& pause) {
   Kit::AddLabel(boosters, "Need a hand?", {0, 100}, {380, 48}, Kit::Heading(34));
   Kit::AddLabel(boosters, "A booster lasts for the rest of the level.", {0, 62}, {400, 32},
                 Kit::Body(20, Kit::kSoftInk));
-  // PENDING(level): AddBoosterPanel(boosters).At(0, -42);
+  AddBoosterPanel(boosters).At(0, -42);
 
   Kit::AddButton(window, "QuitBtn", {"Leave", "icons/home", Tint::kRed, Kit::Footer(window, -160)},
                  Call(pause, &PauseManager::QuitPressed));
@@ -70,7 +71,7 @@ void AddLevelPopups(Scene& scene) {
     return scene.canvas.AddChild(std::move(name)).Hidden();
   };
   BuildSaveMeOffer(addHidden("SaveMessage"));
-  BuildMoreTimeOffer(addHidden("MoreTimePopup"));
+  BuildMoreTimeOffer(addHidden("AddTime-Popup"));
   BuildMoreCustomersOffer(addHidden("OutOfCustomers"));
 
   auto& pause = scene.root.AddChild("PauseManager").Add<PauseManager>();

@@ -5,7 +5,7 @@
 
 namespace zest {
 
-/// Adds "PausePopup", "LooseLifePopup", "SaveMessage", "MoreTimePopup" and "OutOfCustomers" to the canvas,
+/// Adds "PausePopup", "LooseLifePopup", "SaveMessage", "AddTime-Popup" and "OutOfCustomers" to the canvas,
 /// hidden, and the scene's PauseManager and lives.
 void AddLevelPopups(Scene& scene);
 

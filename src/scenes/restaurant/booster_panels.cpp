@@ -32,7 +32,8 @@ Object& AddBoosterCard(BoostersControl& panel, const Booster& booster) {
   Object& lock = Kit::AddGroup(card, "Lock");
   Kit::AddImage(lock, "ui/rounded", {0, 2}, kSize - Vec2(6, 10)).color = Kit::kInk.WithAlpha(0.55f);
   Kit::AddIcon(lock, "icons/lock", {0, 14}, 58);
-  Kit::AddLabel(lock, fmt::format("Level {}", booster.unlockLevel + 1), {0, -32}, {96, 28}, Kit::Outlined(19));
+  Kit::AddLabel(lock, fmt::format("Level {}", booster.unlockLevel + 1), {0, -32}, {96, 28},
+                Kit::Outlined(19));
   AddStock(card, booster, {46, 46});
   return card;
 }
@@ -56,7 +57,8 @@ void AddSideBoosters(Object& canvas) {
   for (const Booster& booster : kBoostersInLevel) {
     const auto use = Call(panel, &BoosterControllForGamePlay::SelectBooster, booster.buttonName);
     Object& button =
-        Kit::AddPictureButton(holder, std::string(booster.buttonName), "ui/round-cream", at, Vec2(kSide), use).object();
+        Kit::AddPictureButton(holder, std::string(booster.buttonName), "ui/round-cream", at, Vec2(kSide), use)
+            .object();
     Kit::AddIcon(button, kIcons[booster.index], {0, 3}, 62);
     AddStock(button, booster, {30, -28});
     at.y -= kSide + 10;

@@ -23,9 +23,9 @@ struct Guest {
 };
 
 constexpr Guest kGuests[] = {
-    {"poppy", "woman", false, 1},     {"marco", "man", true, 1.03f},    {"edith", "elder", false, 0.96f},
-    {"captain", "elder", true, 1},    {"amara", "woman", false, 1.02f}, {"kenji", "man", true, 1.03f},
-    {"priya", "woman", false, 1},     {"bruno", "man", true, 1.02f},    {"timmy", "child", true, 0.86f},
+    {"poppy", "woman", false, 1},    {"marco", "man", true, 1.03f},    {"edith", "elder", false, 0.96f},
+    {"captain", "elder", true, 1},   {"amara", "woman", false, 1.02f}, {"kenji", "man", true, 1.03f},
+    {"priya", "woman", false, 1},    {"bruno", "man", true, 1.02f},    {"timmy", "child", true, 0.86f},
     {"lulu", "child", false, 0.84f},
 };
 
@@ -57,8 +57,10 @@ struct Mood {
 };
 
 constexpr Mood kMoods[] = {
-    {"Walk", nullptr, "idle", 0.63f, 3, 0},          {"Idle", "PlayIdeal", "idle", 4.5f, 1.2f, 0},
-    {"Sad", "PlaySad", "sad", 2.6f, 2, -4},          {"Angry", "PlayAngry", "angry", 0.22f, 0.9f, 1},
+    {"Walk", nullptr, "idle", 0.63f, 3, 0},
+    {"Idle", "PlayIdeal", "idle", 4.5f, 1.2f, 0},
+    {"Sad", "PlaySad", "sad", 2.6f, 2, -4},
+    {"Angry", "PlayAngry", "angry", 0.22f, 0.9f, 1},
     {"Collect", "PlayCollect", "pleased", 0.75f, 2.5f, 9},
 };
 
@@ -107,7 +109,8 @@ void AddBubble(CustomerController& customer) {
     customer.products[index] = icon;
 
     Object& places = bubble.AddChild(fmt::format("PlacesFor{}", index + 1)).Hidden();
-    for (int row = index; row >= 0; --row) AddPart(places, "Place", {1, kItemSpacing * static_cast<float>(row)});
+    for (int row = index; row >= 0; --row)
+      AddPart(places, "Place", {1, kItemSpacing * static_cast<float>(row)});
     customer.OrderPositionObjects[index] = places;
   }
 }

@@ -67,7 +67,8 @@ void AddTargetRow(Object& rows, std::string name, Picture icon, std::string capt
   Object& row = Kit::AddGroup(rows, std::move(name));
   Kit::AddIcon(row, icon, {0, 12}, 76);
   const TextStyle style = Kit::Heading(caption.empty() ? 32 : 20);
-  Kit::AddLabel(Kit::AddGroup(row, "Amount", {0, -44}), std::move(caption), {0, 0}, {kTargetWidth - 8, 40}, style);
+  Kit::AddLabel(Kit::AddGroup(row, "Amount", {0, -44}), std::move(caption), {0, 0}, {kTargetWidth - 8, 40},
+                style);
 }
 
 /// Spaces the rows that are shown, and fits the card around them.
@@ -92,9 +93,10 @@ void AddTopBar(Object& canvas, MainGameController& level) {
   // Nothing is for sale on the first day.
   if (Prefs::Flag(SharedPreferences::DirectedGamePlay)) AddTimerStop(holder, level);
   AddGoal(holder, bar);
-  level.pauseBtn = Kit::AddRoundButton(holder, "PauseBtn", {"icons/pause", Kit::Tint::kGreen, {612, kBarY - 2}, 78},
-                                       Call(bar, &TopBar::PauseBtnPressed))
-                       .object();
+  level.pauseBtn =
+      Kit::AddRoundButton(holder, "PauseBtn", {"icons/pause", Kit::Tint::kGreen, {612, kBarY - 2}, 78},
+                          Call(bar, &TopBar::PauseBtnPressed))
+          .object();
 }
 
 void AddTargetPanel(Object& canvas) {
@@ -119,7 +121,9 @@ void AddTargetPanel(Object& canvas) {
   };
   const auto hide = [panel = Ref<Object>(card)] { SetActive(panel, false); };
   // In real time, so that it does not hang over a message that stops the game.
-  card.Add<Animator>().AddState("Announce", {.seconds = kSeconds, .pose = pose, .events = {{1, hide}}}).realTime = true;
+  card.Add<Animator>()
+      .AddState("Announce", {.seconds = kSeconds, .pose = pose, .events = {{1, hide}}})
+      .realTime = true;
 }
 
 }  // namespace zest

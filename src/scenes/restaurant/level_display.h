@@ -5,8 +5,8 @@
 
 namespace zest {
 
-/// "TopBar": the counters "Clock" and "CustomersLeft", "TimerStopBtn", the "Goal" with its stars, the icons of
-/// the level's rules, and "PauseBtn".
+/// "TopBar": the counters "Clock" and "CustomersLeft", "TimerStopBtn", the "Goal" with its stars, the icons
+/// of the level's rules, and "PauseBtn".
 void AddTopBar(Object& canvas, MainGameController& level);
 
 /// Names the targets for a moment as the level opens. It takes no taps.

@@ -9,6 +9,7 @@
 #include "level/customer/product_codes.h"
 #include "level/display/balance_counters.h"
 #include "scenes/kit/kit.h"
+#include "scenes/level_popups/level_popups.h"
 #include "scenes/restaurant/booster_panels.h"
 #include "scenes/restaurant/customers.h"
 #include "scenes/restaurant/level_display.h"
@@ -50,7 +51,8 @@ void BuildSparkle(Object& sparkle) {
       .destroysObjectAtEnd = true;
 }
 
-/// A coin always flies the same way in its parent, so the parent is turned and sized to end it at the top bar.
+/// A coin always flies the same way in its parent, so the parent is turned and sized to end it at the top
+/// bar.
 void AddCoinFlight(CollectCoins& pile) {
   constexpr Vec2 kGoalIcon{-2.6f, 4.5f};
   constexpr float kStepsPerSecond = 60;
@@ -99,7 +101,8 @@ Object& AddSnow(Object& root) {
 
 /// It hangs from its nail, which is what it swings around.
 Object& AddClosedBoard(Object& root) {
-  Object& board = root.AddChild("ClosedBoard").At(-7.7f, 1.3f).Scaled(0.8f).OnLayer(RoomLayer::kCoins).Hidden();
+  Object& board =
+      root.AddChild("ClosedBoard").At(-7.7f, 1.3f).Scaled(0.8f).OnLayer(RoomLayer::kCoins).Hidden();
   board.Add<Sprite>("customers/closed_board").offset = {0, -60};
   return Kit::Sway(board, 10, 2.5f);
 }
@@ -114,8 +117,14 @@ MainGameController& BuildRestaurantShell(Scene& scene, int restaurant, std::stri
   level.OrderData = OrderTable(restaurant, sheet);
 
   Object& room = scene.root.AddChild("Room");
-  room.AddChild("Backdrop").At(0, 3.6f).OnLayer(RoomLayer::kBackdrop).Add<Sprite>(fmt::format("{}/backdrop", sheet));
-  room.AddChild("Counter").At(0, -2.45f).OnLayer(RoomLayer::kCounter).Add<Sprite>(fmt::format("{}/counter", sheet));
+  room.AddChild("Backdrop")
+      .At(0, 3.6f)
+      .OnLayer(RoomLayer::kBackdrop)
+      .Add<Sprite>(fmt::format("{}/backdrop", sheet));
+  room.AddChild("Counter")
+      .At(0, -2.45f)
+      .OnLayer(RoomLayer::kCounter)
+      .Add<Sprite>(fmt::format("{}/counter", sheet));
   level.restaurantClosedBoard = AddClosedBoard(room);
   level.AnimSnow = AddSnow(room);
   // The camera keeps the world's scale on every screen, so one set of figures fits them all.
@@ -129,7 +138,7 @@ MainGameController& BuildRestaurantShell(Scene& scene, int restaurant, std::stri
   black.Add<Shade>(Kit::kDim.WithAlpha(0.2f));
   black.Add<TapBlocker>();
   level.blackScreen = black;
-  // PENDING(kit): AddLevelPopups(scene); the more-time offer's object must be named "AddTime-Popup"
+  AddLevelPopups(scene);
   return level;
 }
 

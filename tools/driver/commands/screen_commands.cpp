@@ -25,7 +25,9 @@ void Look(Driver& driver, const std::string&, Json& answer) {
   answer["customers"] = Json::array();
   for (const auto customer : CustomerController::Present()) {
     if (!customer->isOnSeat) continue;
-    answer["customers"].push_back({{"seat", customer->mySeat}, {"order", customer->customerOrder}, {"patience", Rounded(customer->PatienceShare())}});
+    answer["customers"].push_back({{"seat", customer->mySeat},
+                                   {"order", customer->customerOrder},
+                                   {"patience", Rounded(customer->PatienceShare())}});
   }
 }
 
