@@ -2,6 +2,7 @@
 
 #include "data/scene_names.h"
 #include "engine/scene/templates.h"
+#include "scenes/kitchens/kitchens.h"
 #include "scenes/level_popups/description_popup.h"
 #include "scenes/level_popups/result_popups.h"
 #include "scenes/menu/info_popup.h"
@@ -19,6 +20,7 @@ void RegisterScenesAndTemplates() {
   Scenes::Register(kMenuScene, BuildMainMenu, {"menu", "ui", "icons"});
 
   // Restaurants.
+  RegisterKitchens();
 
   // Templates.
   Resources::Register("BoostersInfoPanel", BuildBoosterInfo);

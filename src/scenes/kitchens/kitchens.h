@@ -1,0 +1,15 @@
+// The restaurants' scenes: each is a layout handed to one builder.
+#pragma once
+
+#include "scenes/kitchens/kitchen_layout.h"
+
+namespace zest {
+
+KitchenLayout NuggetsKitchen();
+
+std::vector<KitchenLayout> AllKitchens();
+
+/// Registers every restaurant's scene and its dish templates.
+void RegisterKitchens();
+
+}  // namespace zest

@@ -1,0 +1,114 @@
+#include "stations/main/dressing.h"
+
+#include <array>
+
+#include "data/game_data.h"
+#include "data/text.h"
+#include "engine/core/find.h"
+#include "engine/core/log.h"
+#include "level/tutorial/level_tutorial.h"
+#include "progression/levels/new_level_popup.h"
+#include "stations/main/assembly.h"
+#include "stations/main/serving_plate.h"
+
+namespace zest {
+namespace {
+
+constexpr TutorialStep kToppingStep = 6;
+
+constexpr Bounce PlateBounce(int restaurant) {
+  return restaurant == 5 || restaurant == kOneDishRestaurant ? kMediumBounce : kSmallBounce;
+}
+
+}  // namespace
+
+int Dressing::UnlockLevel(int restaurant, int dressingID) {
+  const std::array<int, 4> toppings = {0, GameData::hamMainTpngUnlkLvl, GameData::hamAptzrUnlkLvl,
+                                       GameData::hamAptzrTpngUnlkLvl};
+  const std::array<int, 4> dressings = {GameData::mainTpng1UnlkLvl, GameData::mainTpng2UnlkLvl,
+                                        GameData::aptzrTpngUnlkLvl, GameData::aptzrTpng2UnlkLvl};
+  return (restaurant == kOneDishRestaurant ? toppings : dressings).at(dressingID - 1);
+}
+
+void Dressing::OnStart() {
+  if (NewLevelPopup::resLevel >= UnlockLevel(restaurant, dressingID)) ShowUnlocked(object());
+  canTap = sprite().color.a >= 1;
+}
+
+void Dressing::OnPress() {
+  if (canTap && !LevelTutorial::isTutorialActive) checkCorrectDressingPlacement();
+}
+
+void Dressing::checkCorrectDressingPlacement() {
+  Object* plate = GetActivePlateForDressing();
+  if (!plate) return Log::Info("empty plate not found");
+  PlaySfx(Sound::IngRawTap);
+  Dress(*plate);
+}
+
+Object* Dressing::GetActivePlateForDressing() const {
+  for (const Ref<Object> plate : FindAllByTag(PlateTag(course()))) {
+    if (Fits(*plate)) return plate.get();
+  }
+  return nullptr;
+}
+
+std::string Dressing::DressedCode(std::string_view code) const {
+  const std::string dish(CodeOf(course()));
+  const bool isFirst = dressingID % 2 == 1;
+  if (!Contains(code, dish) || Contains(code, isFirst ? "D1" : "D2")) return "";
+  return dish + (isFirst || Contains(code, "D1") ? "D1" : "") +
+         (!isFirst || Contains(code, "D2") ? "D2" : "");
+}
+
+bool PictureDressing::Fits(const Object& place) const {
+  const PicturePlate& plate = *place.Get<PicturePlate>();
+  return plate.readyToServe && plate.IsAtRest() && !DressedCode(plate.productCode).empty();
+}
+
+void PictureDressing::Dress(Object& place) {
+  PicturePlate& plate = *place.Get<PicturePlate>();
+  plate.productCode = DressedCode(plate.productCode);
+  plate.AddPart(prodDressID(), DishPicture(restaurant, plate.productCode));
+  if (course() == Course::kStarter) plate.HideDecoration();
+  PlateBounce(restaurant).Play(place);
+}
+
+int Topping::prodDressID() const { return kOneDishBasePart + dressingID; }
+
+std::string Topping::DressedCode(std::string_view code) const {
+  constexpr std::array<std::string_view, 4> kGoesOn = {"C", "CD1", "C", "CD3"};
+  return code == kGoesOn.at(dressingID - 1) ? fmt::format("{}D{}", code, dressingID) : "";
+}
+
+void Topping::OnPress() {
+  // No test of `canTap`: a topping is hidden until it is unlocked.
+  if (LevelTutorial::Advance({kToppingStep})) checkCorrectDressingPlacement();
+}
+
+void DishObjectDressing::OnStart() {
+  Init();
+  Dressing::OnStart();
+}
+
+void DishObjectDressing::Init() {
+  const std::string& name = object().name();
+  dressingID = ParseInt(name.substr(name.find_first_of("0123456789"))).value();
+}
+
+bool DishObjectDressing::Fits(const Object& place) const {
+  const ServingPlate& plate = *place.Get<ServingPlate>();
+  return plate.IsAtRest() && !DressedCode(plate.Code()).empty();
+}
+
+void DishObjectDressing::Dress(Object& place) {
+  ServingPlate& plate = *place.Get<ServingPlate>();
+  const std::string code = DressedCode(plate.Code());
+  Log::Info("Adding {} Dressing {}", course() == Course::kMain ? "Main" : "Entree", code.substr(1));
+  plate.deliveryItemsContent.push_back(prodDressID());
+  Object& dish = SwapDish(place, restaurant, code);
+  dish.localPosition = kOnPlate;
+  kLargeBounce.Play(dish);
+}
+
+}  // namespace zest
