@@ -5,6 +5,7 @@
 #include "scenes/kitchens/kitchens.h"
 #include "scenes/level_popups/description_popup.h"
 #include "scenes/level_popups/result_popups.h"
+#include "scenes/map/map_scene.h"
 #include "scenes/menu/info_popup.h"
 #include "scenes/menu/loading_overlay.h"
 #include "scenes/menu/main_menu.h"
@@ -18,6 +19,7 @@ void RegisterScenesAndTemplates() {
 
   // Menus and the map.
   Scenes::Register(kMenuScene, BuildMainMenu, {"menu", "ui", "icons"});
+  Scenes::Register(kMapScene, BuildMapScene, {"map_ground", "map_restaurants", "map", "ui", "icons"});
 
   // Restaurants.
   RegisterKitchens();

@@ -62,8 +62,7 @@ Routine SelectLevelPopup::LoadLevelData() {
 
 Routine SelectLevelPopup::ShowSelectLevelTut() {
   co_await Seconds(0.8f);
-  // PENDING(kit): if (TutorialLevelScreen::Instance && !IsClosing())
-  // TutorialLevelScreen::Instance->ShowLevelSelectTut();
+  if (TutorialLevelScreen::Instance) TutorialLevelScreen::Instance->ShowLevelSelectTut();
 }
 
 void SelectLevelPopup::SetTarget() {

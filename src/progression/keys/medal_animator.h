@@ -17,7 +17,7 @@ class MedalAnimator : public Component {
   float lerpTime = 1;
   /// How far the flight bows out of the straight line, in world units, where `animCurv` is 1.
   Vec3 offset{0};
-  /// Both are asked for a moment from 0 to 1; `animCurv` must end at 0, or the key never lands.
+  /// Both are asked for a moment from 0 to 1.
   std::function<float(float)> animCurv;
   std::function<float(float)> sizeCurv;
 

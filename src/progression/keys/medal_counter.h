@@ -9,16 +9,12 @@ namespace zest {
 class MedalCounter : public Component {
  public:
   void OnClickMadelBar();
-  void ShowInfoPopup();
   int TotalMedalsRequired() const;
 
  private:
-  void OnEnable() override;
-  void OnStart() override;
+  void OnEnable() override { Start(UpdateMadelCount()); }
   Routine UpdateMadelCount();
 
-  Ref<Object> infoPopup;
-  Template gameFinishPopup;
   int latestUnlockRes = 0;
   int keys = 0;
 };

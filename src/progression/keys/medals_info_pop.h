@@ -2,8 +2,10 @@
 // restaurant that they have opened.
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "data/game_data.h"
 #include "data/view/popup.h"
 #include "engine/basics.h"
 #include "engine/draw/label.h"
@@ -23,9 +25,9 @@ class MedalsInfoPop : public Popup {
   Ref<Label> buyGemsPrice, mLevelsCountText;
   Ref<Label> titleText, details;
   Ref<Image> resPreview;                 ///< Its first child is the lock.
-  std::array<Picture, 9> previewImages;  ///< By restaurant.
+  std::array<Picture, kRestaurantCount> previewImages;  ///< By restaurant.
   Ref<Object> celebration;               ///< Shown with a new restaurant.
-  int pricePerLevel = 10;                ///< Gems for one key.
+  int pricePerLevel = GameData::PriceToBuyKey;                ///< Gems for one key.
 
   void BtnBuyClick();
   void BtnClose(bool didFindClicked);
@@ -38,8 +40,7 @@ class MedalsInfoPop : public Popup {
   void SetUiforKeys();
   void SetUiforNewRes();
   void ShowFace(Face shown);
-  void SetTitleText();
-  void SetDetailText();
+  void SetTexts();
   /// Lists the levels of the latest restaurant that were won without their key.
   bool IsKeyMising();
   int MissingCount() const { return static_cast<int>(missinglevelsNumbers.size()); }
@@ -50,10 +51,8 @@ class MedalsInfoPop : public Popup {
 
   Face face = Face::kKeysInfo;
   std::vector<int> missinglevelsNumbers;
-  int resId = 0;
   int lUR = 0;
   int lURIndex = 0;
-  int nextRestaurant = -1;
   int keys = 0;
   int calculatedPrice = 0;
 };

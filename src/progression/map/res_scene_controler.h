@@ -32,7 +32,6 @@ class ResSceneControler : public Component {
   std::vector<Ref<Object>> AchievementIndication;  ///< The first is on the achievements button.
   Template congratsPopup;
   Template store;
-  Ref<Object> loadingScreen;
   Ref<Object> madelInfoPopup;
   Ref<Object> newLevelPopp;
   Ref<Object> achievPopup;
@@ -43,8 +42,8 @@ class ResSceneControler : public Component {
   /// Opens that restaurant's level list, unless one is open.
   void SelectRestaurant(int resNumber);
   void SetResKeyIndicator(int resNum);
-  /// Through the loading screen.
-  void LeaveTo(const std::string& scene);
+  /// The key popup or, once the game is finished, the congratulations.
+  void ShowKeysInfo();
 
   // The map's buttons.
   void OpenSpecificStore(int id);
@@ -65,7 +64,6 @@ class ResSceneControler : public Component {
   void OnFrame() override;
   void PlayClick();
   void OpenLevelPopup();
-  static void ResetAllBoosters();
   void OpenUnlockedRestaurants();
   void SetResturant(int resNum);
   Routine HideKitchenUpgradePop();
@@ -78,6 +76,7 @@ class ResSceneControler : public Component {
   // The buttons that come and go: map_reminders.cpp.
   void ResumeOfferCountdown();
   void SetChalTime();
+  static bool HasAchievementToCollect();
   void ShowAchievementIndication();
   Routine EnableChallengeBtn();
   Routine CheckTimeAfterWait();

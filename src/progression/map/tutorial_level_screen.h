@@ -56,7 +56,7 @@ class TutorialLevelScreen : public Component {
   Ref<Object> tutIndicationLayer;  ///< Is laid over what the step explains, and takes its taps.
   Ref<Object> tapGuard;            ///< Keeps taps from everything else.
   Ref<Object> resTutBlackLayer;
-  std::vector<Ref<Object>> ObjectsToDisable1;  ///< The first is the top bar.
+  std::vector<Ref<Object>> ObjectsToDisable1;  ///< The first is the key bar.
   Ref<ScrollView> worldScrollRect;
   Ref<Object> LevelSelectionPopup, KitchenUpgradeScreen;
   Ref<SelectLevelPopup> mLevelPopup;
@@ -91,18 +91,24 @@ class TutorialLevelScreen : public Component {
   void OnStart() override;
   void OnAnimate() override;
   Routine ShowTutorial();
+  Routine ShowChallengeWhenInView();
   void Begin(int id);
   void Prepare();
-  Routine Reveal(float waitTime);
+  Routine Reveal();
+  void ShowControls(bool shown);
+  void ReleaseMap();
+  bool GiveNewBooster();
+  void ExplainNewTarget();
+  void ActOnMap(int step);
+  void ActOnLevelDescription(int step);
+  void BuyFreeUpgrade();
+
+  // tutorial_steps.cpp
   std::string Message() const;
+  static float WaitTime();
   Ref<Object> Subject() const;
   void PlaceMessageBox();
   void PlaceIndicator();
-  void ShowControls(bool shown);
-  bool GiveNewBooster();
-  void ExplainNewTarget();
-  void ActOn(int step);
-  void BuyFreeUpgrade();
 
   int lUR = 0;
   RoutineId revealing = 0;
