@@ -1,0 +1,54 @@
+// The fixture of the tests that play on the map, with a saved game at any point of the campaign.
+#pragma once
+
+#include "data/scene_names.h"
+#include "progression/keys/level_keys.h"
+#include "progression/map/tutorial_level_screen.h"
+#include "support/game_test.h"
+
+namespace zest {
+
+class MapTest : public GameTest {
+ protected:
+  /// A player who has won that many levels, each with two stars and its key, and has been told everything.
+  static void SaveProgress(int levelsWon) {
+    for (int level = 0; level < kLevelCount; ++level) {
+      const LevelPlace place = PlaceOfLevel(level);
+      const int unplayed = level == levelsWon ? kLevelOpen : kLevelLocked;
+      SetInt(LevelStateKey(place.restaurant, place.level), level < levelsWon ? 2 : unplayed);
+      SetFlag(Key("isKeyCollected", level), level < levelsWon);
+      SetFlag(Key("isKeyAnimated", level), level < levelsWon);
+    }
+    SetInt("Keys", levelsWon);
+    SetInt("HighestUnlockedLevel", levelsWon);
+    SetInt("latestUnlockedRestaurant", PlaceOfLevel(levelsWon).restaurant);
+    SetInt("RestLevelsInitiallyLocked", 1);
+    for (const char* flag : {"DirectedGamePlay", "FirstTimeOnLevelScreen", "isUpgradeTutCompleted"}) SetFlag(flag);
+    for (int step = 0; step < TutorialLevelScreen::kStepCount; ++step) TutorialLevelScreen::MarkSeen(step);
+  }
+
+  static void MissKeyOf(int globalLevel) {
+    SetFlag(Key("isKeyCollected", globalLevel), false);
+    SetFlag(Key("isKeyAnimated", globalLevel), false);
+    Prefs::Add("Keys", -1);
+  }
+
+  /// Launches the game if it is not running.
+  void OpenMap() {
+    if (!std::exchange(launched, true)) Launch();
+    OpenScene(kMapScene);
+    Wait(0.1s);
+  }
+
+  /// Taps a restaurant and lets its level list settle.
+  void OpenLevelList(int restaurant) {
+    Tap(fmt::format("Content/{}", restaurant));
+    Until("LevelList", 1s);
+    Wait(0.8s);
+  }
+
+ private:
+  bool launched = false;
+};
+
+}  // namespace zest
