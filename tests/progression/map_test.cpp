@@ -18,7 +18,8 @@ TEST_F(MapTest, OpensOnTheLatestRestaurantWithThoseAfterItLocked) {
     OpenMap();
     for (int position = 0; position < kPlayedRestaurantCount; ++position) {
       const Object& building = Building(GameData::restaurantUnlockOrder[position]);
-      EXPECT_THAT(building.Get<Image>()->picture.name(), testing::HasSubstr(position <= latest ? "open" : "locked"));
+      EXPECT_THAT(building.Get<Image>()->picture.name(),
+                  testing::HasSubstr(position <= latest ? "open" : "locked"));
       EXPECT_EQ(building.FindChild("KeyIndicator")->IsActive(), position == latest);
       EXPECT_EQ(building.FindChild("NewResIcon")->IsActive(), position == latest + 1);
     }

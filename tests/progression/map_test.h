@@ -23,7 +23,8 @@ class MapTest : public GameTest {
     SetInt("HighestUnlockedLevel", levelsWon);
     SetInt("latestUnlockedRestaurant", PlaceOfLevel(levelsWon).restaurant);
     SetInt("RestLevelsInitiallyLocked", 1);
-    for (const char* flag : {"DirectedGamePlay", "FirstTimeOnLevelScreen", "isUpgradeTutCompleted"}) SetFlag(flag);
+    for (const char* flag : {"DirectedGamePlay", "FirstTimeOnLevelScreen", "isUpgradeTutCompleted"})
+      SetFlag(flag);
     for (int step = 0; step < TutorialLevelScreen::kStepCount; ++step) TutorialLevelScreen::MarkSeen(step);
   }
 

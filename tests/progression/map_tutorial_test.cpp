@@ -27,7 +27,8 @@ class MapTutorial : public MapTest {
 };
 
 TEST_F(MapTutorial, LeadsFromTheFirstWinToTheSecondLevel) {
-  for (const char* flag : {"DirectedGamePlay", "canShowWelcomeMessage", "Level1Win", "isKeyCollected0"}) SetFlag(flag);
+  for (const char* flag : {"DirectedGamePlay", "canShowWelcomeMessage", "Level1Win", "isKeyCollected0"})
+    SetFlag(flag);
   for (const char* count : {"r6l0", "Keys", "HighestUnlockedLevel"}) SetInt(count, 1);
   OpenMap();
   Until("Tap to continue", 2s);

@@ -13,7 +13,8 @@ inline bool HoldsKeyOf(int globalLevel) {
 
 inline int KeysHeldIn(int restaurant) {
   int held = 0;
-  for (int level = 0; level < LevelCountOf(restaurant); ++level) held += HoldsKeyOf(GlobalLevel(restaurant, level));
+  for (int level = 0; level < LevelCountOf(restaurant); ++level)
+    held += HoldsKeyOf(GlobalLevel(restaurant, level));
   return held;
 }
 

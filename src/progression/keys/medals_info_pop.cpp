@@ -4,7 +4,7 @@
 #include "data/scene_names.h"
 #include "data/sound/audio_controller.h"
 #include "engine/motion/animator.h"
-#include "level/new_item.h"
+#include "level/new_item_wait.h"
 #include "progression/keys/level_keys.h"
 #include "progression/map/res_scene_controler.h"
 #include "services/analytics/track_analytics.h"
@@ -70,8 +70,8 @@ void MedalsInfoPop::SetTexts() {
       break;
     case Face::kKeysNeeded:
       titleText->text = "Keys Needed!";
-      details->text =
-          fmt::format("You haven't got keys in {} levels.\nGet missing keys or buy them now!", MissingCount());
+      details->text = fmt::format("You haven't got keys in {} levels.\nGet missing keys or buy them now!",
+                                  MissingCount());
       unlockPlayTxt->text = "Find";
       break;
     case Face::kNewRestaurant:
@@ -125,7 +125,7 @@ void MedalsInfoPop::OpenNextRestaurant() {
   Prefs::SetFlag(SharedPreferences::NewResUnlocked, true);
   Prefs::SetInt(SharedPreferences::HighestLevelUnlocked, keys);
   // Its tutorials wait for the first customer who orders each new dish.
-  ResetCustomersStopingPrefs();
+  NewItemWait::ResetCustomersStopingPrefs();
 
   object().Get<Animator>()->Replay();
   SetUiforNewRes();

@@ -24,10 +24,10 @@ class MedalsInfoPop : public Popup {
   Ref<Object> buyMadelsBtn;
   Ref<Label> buyGemsPrice, mLevelsCountText;
   Ref<Label> titleText, details;
-  Ref<Image> resPreview;                 ///< Its first child is the lock.
+  Ref<Image> resPreview;                                ///< Its first child is the lock.
   std::array<Picture, kRestaurantCount> previewImages;  ///< By restaurant.
-  Ref<Object> celebration;               ///< Shown with a new restaurant.
-  int pricePerLevel = GameData::PriceToBuyKey;                ///< Gems for one key.
+  Ref<Object> celebration;                              ///< Shown with a new restaurant.
+  int pricePerLevel = GameData::PriceToBuyKey;          ///< Gems for one key.
 
   void BtnBuyClick();
   void BtnClose(bool didFindClicked);

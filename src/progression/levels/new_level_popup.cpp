@@ -115,7 +115,8 @@ void NewLevelPopup::SetFindKeyBtn() { findBtnTxt->text = fmt::format("{}/{}", ke
 void NewLevelPopup::ScrollNow() {
   if (Prefs::Flag(SharedPreferences::FindKeyPressed)) return;
   const int slabsSteps = levelsinRes / kLevelsInRow;
-  scrollerView->SetVerticalPosition(uLSN < 0 ? 0 : 1 - static_cast<float>(uLSN) / static_cast<float>(slabsSteps));
+  scrollerView->SetVerticalPosition(uLSN < 0 ? 0
+                                             : 1 - static_cast<float>(uLSN) / static_cast<float>(slabsSteps));
 }
 
 Routine NewLevelPopup::SetScrollerPosition() {

@@ -15,8 +15,9 @@ void AllowSpecialOffer(bool allowed) { Prefs::SetFlag(SharedPreferences::canShow
 
 bool IsBackFromLevelWithNothingToLearn() {
   using namespace SharedPreferences;
-  return !Prefs::Flag(FromMainMenu) && Prefs::Flag(FirstTimeOnLevelScreen) && !Prefs::Flag(canShowLifeTutorial) &&
-         !Prefs::Flag(CanShowFirstMedalMissingTutorial) && !Prefs::Flag(canShowMedalTutorial);
+  return !Prefs::Flag(FromMainMenu) && Prefs::Flag(FirstTimeOnLevelScreen) &&
+         !Prefs::Flag(canShowLifeTutorial) && !Prefs::Flag(CanShowFirstMedalMissingTutorial) &&
+         !Prefs::Flag(canShowMedalTutorial);
 }
 
 /// The offer is for a player who is after a missing key, and never follows a loss or the first levels.
@@ -67,7 +68,8 @@ bool ResSceneControler::ReturnerRewardShow() {
 }
 
 bool ResSceneControler::ShowAchievementTutorial() {
-  if (TutorialLevelScreen::isTutorialActive || Prefs::GetInt(SharedPreferences::LastWonLevel) == 1) return false;
+  if (TutorialLevelScreen::isTutorialActive || Prefs::GetInt(SharedPreferences::LastWonLevel) == 1)
+    return false;
   Log::Error("entered 1st logic for the achivement tutorial");
   if (!HasAchievementToCollect() || Prefs::Flag(SharedPreferences::AchievementTutorial)) return false;
   Log::Info("Finaly Can Go to achivement Tut logic");

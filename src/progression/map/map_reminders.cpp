@@ -56,7 +56,8 @@ void ResSceneControler::SetChalTime() {
   const DateTime end = LocalNow();  // PENDING(daily): DailyChallengeSystem::instance->curChalEndDate
   const auto secondsLeft = (end - LocalNow()).count();
   ChalLevelBtn->GetBelow<Label>()->text = FormatCountdown(secondsLeft, CountdownStyle::kShortest);
-  // PENDING(daily): if secondsLeft <= 0 && !isCheckingTime: CheckTimeWithServer(), start DailyChallengeSystem's Init()
+  // PENDING(daily): if secondsLeft <= 0 && !isCheckingTime: CheckTimeWithServer(), start
+  // DailyChallengeSystem's Init()
 }
 
 Routine ResSceneControler::CheckTimeAfterWait() {

@@ -146,7 +146,9 @@ void ResSceneControler::OpenRecipePopup() {
   // PENDING(upgrades): RecipeSystem::instance->OpenRecipeList()
 }
 
-void ResSceneControler::RateBtnClick() { Application::OpenLink(Prefs::GetString(SharedPreferences::packageURL)); }
+void ResSceneControler::RateBtnClick() {
+  Application::OpenLink(Prefs::GetString(SharedPreferences::packageURL));
+}
 
 void ResSceneControler::ConfirmCrossButtonPressed() { PlayClick(); }
 

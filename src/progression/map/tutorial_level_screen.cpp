@@ -29,11 +29,13 @@ struct TargetLesson {
   Tutorial::Step step;
 };
 constexpr TargetLesson kTargetLessons[] = {
-    {"coins", Tutorial::kCoinTarget},    {"nlc", Tutorial::kNoLostCustomerTarget},
-    {"likes", Tutorial::kLikesTarget},   {"trash", Tutorial::kNoTrashTarget},
-    {"burn", Tutorial::kNoBurnTarget},   {"dishes", Tutorial::kDishesTarget}};
+    {"coins", Tutorial::kCoinTarget},  {"nlc", Tutorial::kNoLostCustomerTarget},
+    {"likes", Tutorial::kLikesTarget}, {"trash", Tutorial::kNoTrashTarget},
+    {"burn", Tutorial::kNoBurnTarget}, {"dishes", Tutorial::kDishesTarget}};
 
-bool IsBoosterStep(int id) { return id >= Tutorial::kBurnProofBooster && id <= Tutorial::kDoubleCreditBooster; }
+bool IsBoosterStep(int id) {
+  return id >= Tutorial::kBurnProofBooster && id <= Tutorial::kDoubleCreditBooster;
+}
 bool IsUpgradeStep(int id) { return id >= Tutorial::kUpgradeButton && id <= Tutorial::kFreeUpgrade; }
 
 /// Takes the step that the map opens with off the list of those that are due.
@@ -50,7 +52,8 @@ std::optional<Tutorial::Step> TakeDueStep(bool kitchenIsOpen) {
     Prefs::SetFlag(canShowLifeTutorial, false);
     return Tutorial::kLostLife;
   }
-  if (Prefs::Flag(canShowMedalTutorial) && !Tutorial::HasSeen(Tutorial::kTooFewKeys)) return Tutorial::kTooFewKeys;
+  if (Prefs::Flag(canShowMedalTutorial) && !Tutorial::HasSeen(Tutorial::kTooFewKeys))
+    return Tutorial::kTooFewKeys;
   return std::nullopt;
 }
 
@@ -85,7 +88,8 @@ Routine TutorialLevelScreen::ShowTutorial() {
 Routine TutorialLevelScreen::ShowChallengeWhenInView() {
   Log::Info("going for chalange tut");
   co_await Until([this] {
-    return challengeBtn->IsActive() && !tapGuard->IsActive() && !WorldParticalHandler::instance->IsAnyPopupEnable();
+    return challengeBtn->IsActive() && !tapGuard->IsActive() &&
+           !WorldParticalHandler::instance->IsAnyPopupEnable();
   });
   Log::Info("showing tut after this");
   ShowThisTutorial(kChallenge);
@@ -149,7 +153,8 @@ void TutorialLevelScreen::Begin(int id) {
 void TutorialLevelScreen::Prepare() {
   const int step = tutorialID;
   if (step == kWelcome || step == kNewRestaurant) resTutBlackLayer->SetActive(true);
-  if (step == kWelcome || step == kNewRestaurant || step == kMissedKey || step == kLostLife) ShowControls(false);
+  if (step == kWelcome || step == kNewRestaurant || step == kMissedKey || step == kLostLife)
+    ShowControls(false);
   if (step == kTooFewKeys || step == kNewRestaurant) worldScrollRect->interactable = false;
   if (step == kFirstRestaurant) {
     WorldScreenShifter::instance->SetSliderPosition(0);  // The welcome has invited the player to scroll away.
@@ -220,15 +225,11 @@ void TutorialLevelScreen::ActOnMap(int step) {
       Prefs::SetFlag(canShowWelcomeMessage, false);
       ReleaseMap();  // Already here, since the player may back out before the steps that follow.
       return map.newLevelPopp->Get<NewLevelPopup>()->SelectedLevel(1);
-    case kMissedKey:
-      Log::Info("Add level selection popup opeing code here");
-      return ReleaseMap();
-    case kLostLife:
-      return ShowThisTutorial(kOutOfLives);
+    case kMissedKey: Log::Info("Add level selection popup opeing code here"); return ReleaseMap();
+    case kLostLife: return ShowThisTutorial(kOutOfLives);
     case kTimeLimit:
     case kOutOfLives:
-    case kNewRestaurant:
-      return ReleaseMap();
+    case kNewRestaurant: return ReleaseMap();
     case kTooFewKeys:
       Log::Info("this one is 5th tutorial");
       ReleaseMap();
@@ -238,34 +239,26 @@ void TutorialLevelScreen::ActOnMap(int step) {
       Prefs::SetFlag(AchievementTutorial, true);
       isAchievTutorialActive = false;
       return map.ShowAchievementsWindow();
-    case kChallenge:
-      return map.OpenChallengePopup();
+    case kChallenge: return map.OpenChallengePopup();
   }
 }
 
 void TutorialLevelScreen::ActOnLevelDescription(int step) {
   switch (step) {
-    case kCoinTarget:
-      return ShowThisTutorial(kTimeLimit);
-    case kKeysMatter:
-      return ShowThisTutorial(kStarsForKey);
-    case kStarsForKey:
-      return Prefs::SetFlag(MedalImportanceTut, false);
+    case kCoinTarget: return ShowThisTutorial(kTimeLimit);
+    case kKeysMatter: return ShowThisTutorial(kStarsForKey);
+    case kStarsForKey: return Prefs::SetFlag(MedalImportanceTut, false);
     case kBurnProofBooster:
     case kFastHandBooster:
     case kDoubleCreditBooster:
       return LevelSelectionPopup->GetBelow<BoostersControl>()->SelectBooster(
           fmt::format("Booster0{}", step - kBurnProofBooster + 1));
-    case kUpgradeButton:
-      ShowThisTutorial(kUpgradeItem);
-      return mLevelPopup->OnUpgradeBtn();
+    case kUpgradeButton: ShowThisTutorial(kUpgradeItem); return mLevelPopup->OnUpgradeBtn();
     case kUpgradeItem:
       // PENDING(upgrades): KitchenUpgradeItems::instance->OnKitchenItemClicked(0)
       return ShowThisTutorial(kUpgradeDetails);
-    case kUpgradeDetails:
-      return ShowThisTutorial(kFreeUpgrade);
-    case kFreeUpgrade:
-      return BuyFreeUpgrade();
+    case kUpgradeDetails: return ShowThisTutorial(kFreeUpgrade);
+    case kFreeUpgrade: return BuyFreeUpgrade();
   }
 }
 

@@ -53,7 +53,7 @@ class TutorialLevelScreen : public Component {
   Ref<Object> TutMsgBox;
   Ref<Label> tutMsgText;
   Ref<Object> continueTxtObj;
-  Ref<Object> tutIndicationLayer;  ///< Is laid over what the step explains, and takes its taps.
+  Ref<Object> tutIndicationLayer;  ///< Lies over what the step explains. Its first child is a frame.
   Ref<Object> tapGuard;            ///< Keeps taps from everything else.
   Ref<Object> resTutBlackLayer;
   std::vector<Ref<Object>> ObjectsToDisable1;  ///< The first is the key bar.

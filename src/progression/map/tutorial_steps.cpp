@@ -19,8 +19,10 @@ struct StepScript {
 constexpr StepScript kScript[] = {
     {"Hey, It’s your Restaurant Selection Screen, Scroll to Explore.", nullptr, 0.5f},
     {"Let’s go to the Nuggets Restaurant and serve some Delicious Food.", &Tutorial::firstResObj},
-    {"Let’s Play Level 02. Your Customers are waiting for their Favourite Chef.", &Tutorial::secondLevelObj, 0},
-    {"Beat your target to Win this level! Always Check it, It may change on every level.", &Tutorial::targetObj},
+    {"Let’s Play Level 02. Your Customers are waiting for their Favourite Chef.", &Tutorial::secondLevelObj,
+     0},
+    {"Beat your target to Win this level! Always Check it, It may change on every level.",
+     &Tutorial::targetObj},
     {"Don’t let any customer Go without Food.", &Tutorial::targetObj},
     {"Serve Customers Fast to Get a Thumbs Up.", &Tutorial::targetObj},
     {"This is your New Target, don’t Trash any Food! It’s a Bad Habit..", &Tutorial::targetObj},
@@ -88,7 +90,8 @@ void TutorialLevelScreen::PlaceMessageBox() {
   const float bottom = -Screen::CanvasSize().y / 2;
   const Ref<Object> subject = Subject();
   const bool inTheWay = subject && OnCanvas(*subject).low.y < bottom + kRoomNeeded;
-  TutMsgBox->Anchored(inTheWay ? Anchor::kTop : Anchor::kBottom).At(kAcross, inTheWay ? -kFromEdge : kFromEdge);
+  TutMsgBox->Anchored(inTheWay ? Anchor::kTop : Anchor::kBottom)
+      .At(kAcross, inTheWay ? -kFromEdge : kFromEdge);
 }
 
 void TutorialLevelScreen::PlaceIndicator() {
@@ -96,8 +99,11 @@ void TutorialLevelScreen::PlaceIndicator() {
   tutIndicationLayer->SetActive(bool(subject));
   if (!subject) return;
   const Rect area = OnCanvas(*subject);
-  tutIndicationLayer->At(area.Centre()).Sized(area.Size());
-  tutIndicationLayer->Get<Button>()->SetEnabled(!AsksForRestaurant());
+  // A restaurant stands out against the dusk and takes its own tap, so it needs only the hand.
+  const bool framed = !AsksForRestaurant();
+  tutIndicationLayer->At(area.Centre()).Sized(framed ? area.Size() : area.Size() / 2.0f);
+  tutIndicationLayer->Child(0).SetActive(framed);
+  tutIndicationLayer->Get<Button>()->SetEnabled(framed);
 }
 
 // Every frame, because the subject may be in a popup that is still springing open.

@@ -19,6 +19,7 @@ constexpr Vec2 kIslandSize{2400, 1500};
 constexpr int kTileColumns = 3, kTileRows = 2;
 constexpr Vec2 kBuildingSize{290, 262};
 constexpr float kBuildingFoot = 105;  // From the centre of its picture down to the ground.
+constexpr float kUnderName = -194;
 
 /// Where each restaurant stands, in unlock order. All places here are those of assets/art/map_ground.svg.
 constexpr Vec2 kPlots[] = {{1000, 1180}, {490, 945},   {590, 500}, {1090, 820},
@@ -37,15 +38,18 @@ struct Drifter {
 };
 
 constexpr Drifter kAtSea[] = {
-    {"map/trawler", {215, 935}, {0, 3}, 3.1f, 0.9f}, {"map/sailboat", {620, 1310}, {26, 4}, 11},
-    {"map/sailboat", {1500, 1385}, {34, 3}, 14, 0.8f}, {"map/sailboat", {2300, 780}, {14, 8}, 9, 0.85f},
-    {"map/whale", {1980, 1330}, {8, 4}, 5},          {"map/trawler", {150, 1120}, {30, 4}, 13, 0.75f},
+    {"map/trawler", {215, 935}, {0, 3}, 3.1f, 0.9f},
+    {"map/sailboat", {620, 1310}, {26, 4}, 11},
+    {"map/sailboat", {1500, 1385}, {34, 3}, 14, 0.8f},
+    {"map/sailboat", {2300, 780}, {14, 8}, 9, 0.85f},
+    {"map/whale", {1980, 1330}, {8, 4}, 5},
+    {"map/trawler", {150, 1120}, {30, 4}, 13, 0.75f},
 };
 constexpr Drifter kInTheAir[] = {
-    {"map/balloon", {2080, 270}, {12, 18}, 8},       {"map/gulls", {760, 1370}, {50, 10}, 9},
-    {"map/gulls", {210, 720}, {24, 16}, 7},          {"map/cloud", {420, 130}, {70, 0}, 31},
-    {"map/cloud", {1330, 90}, {90, 0}, 37, 0.8f},    {"map/cloud", {2260, 1140}, {60, 0}, 29},
-    {"map/cloud", {130, 1390}, {60, 0}, 33, 1.1f},   {"map/cloud", {2290, 90}, {50, 0}, 27, 0.9f},
+    {"map/balloon", {2080, 270}, {12, 18}, 8},     {"map/gulls", {760, 1370}, {50, 10}, 9},
+    {"map/gulls", {210, 720}, {24, 16}, 7},        {"map/cloud", {420, 130}, {70, 0}, 31},
+    {"map/cloud", {1330, 90}, {90, 0}, 37, 0.8f},  {"map/cloud", {2260, 1140}, {60, 0}, 29},
+    {"map/cloud", {130, 1390}, {60, 0}, 33, 1.1f}, {"map/cloud", {2290, 90}, {50, 0}, 27, 0.9f},
 };
 
 /// From the drawing's coordinates (from the top left, y down) to the content's.
@@ -60,7 +64,8 @@ void AddGround(Object& content) {
 }
 
 void AddDrifter(Object& content, const Drifter& drifter) {
-  Object& object = Kit::AddImage(content, drifter.picture, OnIsland(drifter.at)).object().Scaled(drifter.scale);
+  Object& object =
+      Kit::AddImage(content, drifter.picture, OnIsland(drifter.at)).object().Scaled(drifter.scale);
   const auto pose = [drifter](Object& self, float t) {
     const float angle = 2 * std::numbers::pi_v<float> * t;
     self.At(OnIsland(drifter.at) + drifter.reach * Vec2(std::sin(angle), std::sin(2 * angle)));
@@ -105,7 +110,7 @@ void AddPressAnimation(Object& building) {
 }
 
 void AddKeyIndicator(Object& building) {
-  Object& indicator = Kit::AddGroup(building, "KeyIndicator", {128, 84}, {144, 60}).Hidden();
+  Object& indicator = Kit::AddGroup(building, "KeyIndicator", {6, kUnderName}, {144, 58}).Hidden();
   indicator.Add<Image>("ui/pill");
   indicator.Add<Button>();
   Kit::AddLabel(indicator, "", {20, 2}, {84, 40}, Kit::Outlined(26));
@@ -113,11 +118,11 @@ void AddKeyIndicator(Object& building) {
 }
 
 void AddNextMarker(Object& building, int keysNeeded) {
-  Object& marker = Kit::AddGroup(building, "NewResIcon", {112, 92}, {132, 84}).Hidden();
+  Object& marker = Kit::AddGroup(building, "NewResIcon", {0, kUnderName - 14}, {132, 84}).Hidden();
   marker.Add<Image>("ui/card-gold");
   Kit::AddLabel(marker, "Opens at", {0, 21}, {110, 26}, Kit::Heading(19));
   Kit::AddAmount(marker, "icons/key", std::to_string(keysNeeded), {-2, -10}, 40);
-  Kit::Bob(marker, 6, 1.8f);
+  Kit::Bob(marker, 3, 1.8f);
 }
 
 Object& AddRestaurant(Object& content, int position) {

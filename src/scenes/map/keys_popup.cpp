@@ -8,13 +8,13 @@
 namespace zest {
 namespace {
 
-constexpr float kTextColumn = 168;
+constexpr float kTextColumn = 166;
 
 void AddPreview(Object& window, MedalsInfoPop& popup) {
-  Object& view = Kit::AddImage(window, "map/preview", {-218, 0}).object();
+  Object& view = Kit::AddImage(window, "map/preview", {-262, 0}).object();
   popup.celebration = Kit::AddGroup(view, "Celebration");
   Kit::AddRays(*popup.celebration, {0, 0}, 290);
-  Kit::AddConfetti(*popup.celebration, {218, 200});
+  Kit::AddConfetti(*popup.celebration, {262, 200});
   popup.resPreview = Kit::AddImage(view, {}, {0, -2}, {266, 240});
   Kit::AddIcon(popup.resPreview->object(), "icons/lock", {104, -92}, 104).object().SetName("Lock");
   for (const int restaurant : GameData::restaurantUnlockOrder) {
@@ -24,8 +24,9 @@ void AddPreview(Object& window, MedalsInfoPop& popup) {
 
 /// Reads "Buy [key] 2 for [gem] 20".
 void AddBuyButton(Object& row, MedalsInfoPop& popup) {
-  Button& buy = Kit::AddButton(row, "BuyKeysBtn", {.text = "Buy", .tint = Kit::Tint::kPurple, .size = {370, 88}},
-                               Call(popup, &MedalsInfoPop::BtnBuyClick));
+  Button& buy =
+      Kit::AddButton(row, "BuyKeysBtn", {.text = "Buy", .tint = Kit::Tint::kPurple, .size = {370, 88}},
+                     Call(popup, &MedalsInfoPop::BtnBuyClick));
   Kit::Caption(buy).object().At(-122, 4).Sized(84, 52);
   popup.buyMadelsBtn = buy.object();
   popup.mLevelsCountText = Kit::AddAmount(buy.object(), "icons/key", "00", {-22, 4});
@@ -37,14 +38,14 @@ void AddBuyButton(Object& row, MedalsInfoPop& popup) {
 void BuildKeysPopup(Object& root) {
   auto& popup = root.Add<MedalsInfoPop>();
   Object& window = Kit::AddPopup(popup, {.title = "New Restaurant!",
-                                         .size = {860, 480},
+                                         .size = {950, 480},
                                          .onClose = Call(popup, &MedalsInfoPop::BtnClose, false)});
   popup.titleText = Kit::Title(window);
   popup.closeBtnObject = window.FindChild("CloseBtn");
 
   Kit::AddRays(window, {kTextColumn, 96}, 170);
   Kit::Sway(Kit::AddIcon(window, "icons/key", {kTextColumn, 96}, 112).object(), 8, 2.4f);
-  popup.details = Kit::AddLabel(window, "", {kTextColumn, -60}, {420, 180}, Kit::Body(30));
+  popup.details = Kit::AddLabel(window, "", {kTextColumn, -60}, {520, 150}, Kit::Body(29));
   AddPreview(window, popup);
 
   Object& buttons = Kit::AddGroup(window, "Buttons", Kit::Footer(window));

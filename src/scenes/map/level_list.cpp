@@ -18,7 +18,6 @@ namespace {
 constexpr Vec2 kWindowSize{1060, 640};
 constexpr Vec2 kListSize{590, 520};
 constexpr float kRowHeight = 166;
-constexpr float kSideColumn = -310;
 
 /// Shows the building of the restaurant whose levels are listed.
 class ChosenRestaurant : public Component {
@@ -69,17 +68,19 @@ void BuildRow(Object& row) {
 
 /// Returns the key on the bar, where a flying key lands.
 Object& AddSideColumn(Object& window, NewLevelPopup& list, ResSceneControler& map) {
-  Object& view = Kit::AddImage(window, "map/preview", {kSideColumn, 92}).object();
+  // The first upgrade is the tutorial's to give.
+  const bool offersKitchen = Prefs::Flag(SharedPreferences::isUpgradeTutCompleted);
+  Object& column = Kit::AddGroup(window, "Side", {-310, offersKitchen ? 0 : -36});
+  Object& view = Kit::AddImage(column, "map/preview", {0, 92}).object();
   Kit::AddImage(view, {}, {0, -2}, {266, 240}).object().Add<ChosenRestaurant>();
 
-  list.findBtnTxt = Kit::AddCounter(window, "KeyBar", "icons/key", {kSideColumn + 6, -98}, 220);
-  Kit::AddButton(window, "FindKeyBtn",
-                 {.text = "Find Key", .tint = Kit::Tint::kBlue, .at = {kSideColumn, -166}, .size = {270, 72}},
+  list.findBtnTxt = Kit::AddCounter(column, "KeyBar", "icons/key", {6, -98}, 220);
+  Kit::AddButton(column, "FindKeyBtn",
+                 {.text = "Find Key", .tint = Kit::Tint::kBlue, .at = {0, -166}, .size = {270, 72}},
                  Call(list, &NewLevelPopup::FindBtnPressed));
-  // The first upgrade is the tutorial's to give.
-  if (Prefs::Flag(SharedPreferences::isUpgradeTutCompleted)) {
-    Kit::AddButton(window, "KitchenBtn",
-                   {"Kitchen", "icons/upgrade", Kit::Tint::kOrange, {kSideColumn, -242}, {270, 72}},
+  if (offersKitchen) {
+    Kit::AddButton(column, "KitchenBtn",
+                   {"Kitchen", "icons/upgrade", Kit::Tint::kOrange, {0, -242}, {270, 72}},
                    Call(map, &ResSceneControler::KitchenUpgradesClicked));
   }
   return *Kit::Holder(*list.findBtnTxt).FindChild("Icon");

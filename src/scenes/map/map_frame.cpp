@@ -50,7 +50,8 @@ MapFrame::MapFrame(Scene& scene, ResSceneControler& map, WorldParticalHandler& e
       topBar(AddTopBar(scene.canvas)),
       left(AddLine(scene.canvas, "LeftButtons", Anchor::kTopLeft, {kEdge, -kColumnTop}, {0, -kPitch})),
       right(AddLine(scene.canvas, "RightButtons", Anchor::kTopRight, {-kEdge, -kColumnTop}, {0, -kPitch})),
-      bottomLeft(AddLine(scene.canvas, "BottomLeftButtons", Anchor::kBottomLeft, {kEdge, kEdge}, {kPitch, 0})),
+      bottomLeft(
+          AddLine(scene.canvas, "BottomLeftButtons", Anchor::kBottomLeft, {kEdge, kEdge}, {kPitch, 0})),
       bottomRight(
           AddLine(scene.canvas, "BottomRightButtons", Anchor::kBottomRight, {-kEdge, kEdge}, {-kPitch, 0})) {}
 

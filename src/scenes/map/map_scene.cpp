@@ -1,5 +1,6 @@
 #include "scenes/map/map_scene.h"
 
+#include "data/game_data.h"
 #include "level/display/balance_counters.h"
 #include "progression/description/select_level_popup.h"
 #include "progression/keys/medal_counter.h"
@@ -31,10 +32,14 @@ void AddCounters(MapFrame& frame) {
   Object& bar = frame.topBar;
 
   Kit::AddLivesCounter(bar, place(0));  // PENDING(upgrades): its plus opens the life shop
-  Kit::AddCounter(bar, "CoinBar", "icons/coin", place(1), kWidth, Call(frame.map, &Map::OpenSpecificStore, kCoinsTab))
-      .object().Add<CoinsCounter>();
-  Kit::AddCounter(bar, "GemBar", "icons/gem", place(2), kWidth, Call(frame.map, &Map::OpenSpecificStore, kGemsTab))
-      .object().Add<GemsCounter>();
+  Kit::AddCounter(bar, "CoinBar", "icons/coin", place(1), kWidth,
+                  Call(frame.map, &Map::OpenSpecificStore, kCoinsTab))
+      .object()
+      .Add<CoinsCounter>();
+  Kit::AddCounter(bar, "GemBar", "icons/gem", place(2), kWidth,
+                  Call(frame.map, &Map::OpenSpecificStore, kGemsTab))
+      .object()
+      .Add<GemsCounter>();
   Label& keys = Kit::AddCounter(bar, "MedalBar", "icons/key", place(3), kWidth);
   Kit::Holder(keys).Add<Button>(Call(keys.object().Add<MedalCounter>(), &MedalCounter::OnClickMadelBar));
 }
@@ -43,29 +48,37 @@ void AddButtons(MapFrame& frame) {
   Map& map = frame.map;
   Kit::AddRoundButton(frame.topBar, "HomeBtn", {.icon = "icons/home", .at = {62, -4}, .side = 82},
                       Call(map, &Map::BackToMainMenu))
-      .object().Anchored(Anchor::kLeft);
+      .object()
+      .Anchored(Anchor::kLeft);
 
-  Object& awards = frame.AddButton(frame.bottomLeft, "AchievementsBtn", "icons/trophy", "Awards",
-                                   Call(map, &Map::ShowAchievementsWindow), Tint::kPurple).object();
+  Object& awards = frame
+                       .AddButton(frame.bottomLeft, "AchievementsBtn", "icons/trophy", "Awards",
+                                  Call(map, &Map::ShowAchievementsWindow), Tint::kPurple)
+                       .object();
   map.AchievementIndication.emplace_back(Kit::Holder(Kit::AddBadge(awards, "!", {36, 36})).Hidden());
   frame.AddButton(frame.bottomLeft, "RecipesBtn", "icons/book", "Recipes", Call(map, &Map::OpenRecipePopup));
   frame.AddButton(frame.bottomRight, "StoreBtn", "icons/store", "Store", Call(map, &Map::StoreBtnClicked),
                   Tint::kGreen);
   if (!Prefs::GetString(SharedPreferences::packageURL).empty()) {
-    frame.AddButton(frame.bottomRight, "RateBtn", "icons/star", "Rate us", Call(map, &Map::RateBtnClick), Tint::kBlue);
+    frame.AddButton(frame.bottomRight, "RateBtn", "icons/star", "Rate us", Call(map, &Map::RateBtnClick),
+                    Tint::kBlue);
   }
   map.ChalLevelBtn =
-      frame.AddButton(frame.left, "ChallengeBtn", "icons/challenge", "00:00:00", {}, Tint::kBlue).object().Hidden();
+      frame.AddButton(frame.left, "ChallengeBtn", "icons/challenge", "00:00:00", {}, Tint::kBlue)
+          .object()
+          .Hidden();
 }
 
 /// Later ones open over earlier ones.
 void AddPopups(MapFrame& frame) {
   Map& map = frame.map;
   map.newLevelPopp = frame.AddPopup("LevelList", [&map](Object& root) { BuildLevelList(root, map); });
-  map.newLevelPopp->Get<NewLevelPopup>()->levelDescpPopup = frame.AddPopup("LevelDescription", BuildLevelDescription);
+  map.newLevelPopp->Get<NewLevelPopup>()->levelDescpPopup =
+      frame.AddPopup("LevelDescription", BuildLevelDescription);
   map.madelInfoPopup = frame.AddPopup("KeysPopup", BuildKeysPopup);
   // PENDING(upgrades): frame.AddPopup("KitchenUpgrades", ...), also as the description's KitchenUpgradePopup
-  // PENDING(daily): map.achievPopup, map.returnerRewardPopup, map.EObtn (hidden, in frame.right) and the offers
+  // PENDING(daily): map.achievPopup, map.returnerRewardPopup, map.EObtn (hidden, in frame.right) and the
+  // offers
 }
 
 void AddTutorial(MapFrame& frame, const Island& island) {
@@ -78,8 +91,9 @@ void AddTutorial(MapFrame& frame, const Island& island) {
   tutorial.lifeBarObj = frame.topBar.FindChild("LifeBar");
   tutorial.achivementBtnObj = frame.bottomLeft.FindChild("AchievementsBtn");
   tutorial.challengeBtn = frame.map.ChalLevelBtn;
-  tutorial.ObjectsToDisable1 = {tutorial.medalBarObj, frame.topBar.FindChild("HomeBtn"), frame.left,
-                                frame.right, frame.bottomLeft, frame.bottomRight};
+  tutorial.ObjectsToDisable1 = {tutorial.medalBarObj, frame.topBar.FindChild("HomeBtn"),
+                                frame.left,           frame.right,
+                                frame.bottomLeft,     frame.bottomRight};
 
   Object& description = *canvas.FindChild("LevelDescription");
   tutorial.LevelSelectionPopup = description;

@@ -34,8 +34,9 @@ void AddMessageBox(Object& layer, TutorialLevelScreen& tutorial) {
   Kit::AddLabel(hint, "Tap to continue", {22, -48}, {300, 26}, Kit::Heading(19, Kit::kGold));
   tutorial.continueTxtObj = hint;
 
-  Object& portrait = Kit::AddPictureButton(box, "Chef", "ui/round-cream", {-kBoardSize.x / 2 - 30, 0}, {186, 186},
-                                           goOn).object();
+  Object& portrait =
+      Kit::AddPictureButton(box, "Chef", "ui/round-cream", {-kBoardSize.x / 2 - 30, 0}, {186, 186}, goOn)
+          .object();
   Kit::AddIcon(portrait, "chef/face", {0, 10}, 178);
 }
 
@@ -45,7 +46,9 @@ TutorialLevelScreen& AddMapTutorial(Object& canvas) {
   Object& layer = canvas.AddChild("Tutorial").FillParent();
   auto& tutorial = layer.Add<TutorialLevelScreen>();
   tutorial.tapGuard = layer.AddChild("TapGuard").FillParent();
-  tutorial.tapGuard->Add<TapBlocker>().letsThrough = [&tutorial](Vec3 at) { return tutorial.LetsThrough(at); };
+  tutorial.tapGuard->Add<TapBlocker>().letsThrough = [&tutorial](Vec3 at) {
+    return tutorial.LetsThrough(at);
+  };
   AddIndicator(layer, tutorial);
   AddMessageBox(layer, tutorial);
   return tutorial;
