@@ -2,6 +2,7 @@
 #include "data/game_data.h"
 #include "driver/commands/command.h"
 #include "driver/level_opening.h"
+#include "driver/player/auto_player.h"
 
 namespace zest {
 namespace {
@@ -15,11 +16,23 @@ void Level(Driver& driver, const std::string& arguments, Json& answer) {
   answer["targets"] = GameData::TargetType.value();
 }
 
+void Play(Driver& driver, const std::string& arguments, Json& answer) {
+  const float pace =
+      arguments.empty() ? AutoPlayer::kUsualPace : static_cast<float>(Numbers(arguments, 1)[0]);
+  const LevelOutcome outcome = AutoPlayer(driver, pace).PlayLevel();
+  answer["won"] = outcome.won;
+  answer["stars"] = outcome.stars;
+  answer["key"] = outcome.key;
+  answer["coins"] = outcome.coins;
+  answer["seconds"] = Rounded(outcome.seconds);
+}
+
 }  // namespace
 
 std::vector<Command> LevelCommands() {
   return {
       {"level", "R L: opens level L (from 0) of restaurant R", Level},
+      {"play", "[TAPS]: the automatic player finishes the level, at TAPS taps a second (3)", Play},
   };
 }
 
