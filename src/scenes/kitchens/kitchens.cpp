@@ -7,7 +7,7 @@ namespace zest {
 
 std::vector<KitchenLayout> AllKitchens() {
   return {
-      NuggetsKitchen(),
+      DumplingsKitchen(), FishKitchen(), BistroKitchen(), IndianKitchen(), NuggetsKitchen(),
   };
 }
 

@@ -5,6 +5,10 @@
 
 namespace zest {
 
+KitchenLayout DumplingsKitchen();
+KitchenLayout FishKitchen();
+KitchenLayout BistroKitchen();
+KitchenLayout IndianKitchen();
 KitchenLayout NuggetsKitchen();
 
 std::vector<KitchenLayout> AllKitchens();

@@ -1,0 +1,26 @@
+// The cafe: steak from the griddles, chicken from the grills, coffee and fries.
+#include "scenes/kitchens/kitchens.h"
+
+namespace zest {
+
+KitchenLayout BistroKitchen() {
+  return {
+      .restaurant = 4,
+      .main = {.partBin = Vec2(-114, 329),
+               .rawBin = Vec2(174, 329),
+               .plates = {{-105, 76}, {-108, 158}, {-111, 240}},
+               .cookware = {{160, 76}, {165, 158}, {170, 240}},
+               .dial = {60, -20}},
+      .starter = {.partBin = Vec2(-387, 329),
+                  .rawBin = Vec2(354, 329),
+                  .plates = {{-355, 76}, {-366, 158}, {-376, 240}},
+                  .cookware = {{325, 76}, {335, 158}, {344, 240}},
+                  .dial = {60, -20}},
+      .dressings = {{25, 130}, {26, 235}, {-235, 130}, {-243, 235}},
+      .drinks = {.machine = {556, 75}, .glasses = {{491, 115}, {556, 115}, {621, 115}}},
+      .side = {.machine = {-552, 58}, .spots = {{-623, 192}, {-548, 192}, {-473, 192}}},
+      .trash = {566, 300},
+  };
+}
+
+}  // namespace zest
