@@ -1,10 +1,21 @@
 // Cooking, dressing, serving and throwing away, in every kitchen with bins, cookware and plates.
 #include <map>
 
+#include "level/tutorial/level_tutorial.h"
+#include "stations/main/burn_warning.h"
 #include "stations/station_test.h"
 
 namespace zest {
 namespace {
+
+/// Steps without texts, which only the stations move on.
+class BareTutorial : public LevelTutorial {
+ public:
+  using LevelTutorial::LevelTutorial;
+
+ private:
+  std::string GetTutMessageAndPosition() override { return ""; }
+};
 
 class Dishes : public StationTest {
  protected:
@@ -108,6 +119,14 @@ TEST_P(Dishes, BurningWhereForbiddenStopsTheGameAndIsHighlighted) {
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_NEAR(Shown("Ring").Position().x, food.Position().x, 0.01f);
   EXPECT_NEAR(Shown("Ring").Position().y, food.Position().y, 0.01f);
+  EXPECT_FALSE(CanTap("Give Up"));
+  Wait(1.1s);
+  EXPECT_TRUE(CanTap("Give Up"));
+  EXPECT_EQ(Shown("SaveMessage").opacity, 1);
+
+  Shown("Targets").Get<ShowBurnMsg>()->HideBurnMessage();
+  EXPECT_FALSE(Sees("SaveMessage") || Sees("Ring"));
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_P(Dishes, BoostersCookAtOnceAndKeepFromBurning) {
@@ -164,6 +183,27 @@ TEST_P(Dishes, NewItemsAreShownOffOnce) {
   Open({"D"}, 2);
   Wait(2.8s);
   EXPECT_FALSE(Sees("RevealBurst(copy)"));
+}
+
+TEST_P(Dishes, ALessonCannotBeLedAstray) {
+  Open({"D"});
+  Patient(0);
+  Scenes::Root().AddChild("Lesson").Add<BareTutorial>(restaurant());
+  if (!HasOneDish()) {
+    for (const int starterStep : {6, 7, 9}) {
+      LevelTutorial::Show(starterStep);
+      Tap("Bin3");
+      if (Sees("Bin1")) Tap("Bin1");
+      EXPECT_TRUE(LevelTutorial::IsAt(starterStep));
+    }
+    LevelTutorial::Hide();
+  }
+  Make(PlainDish());
+  LevelTutorial::Show(HasOneDish() ? 7 : 5);
+  Tap("Plate1_1");
+  Tap("Plate1_1");
+  Wait(0.6s);
+  EXPECT_EQ(CountShown("dish_" + PlainDish()), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurant, Dishes, testing::ValuesIn(StationTest::Restaurants(false)),

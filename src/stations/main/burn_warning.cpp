@@ -8,6 +8,7 @@
 #include "engine/core/find.h"
 #include "engine/core/time.h"
 #include "engine/io/prefs.h"
+#include "engine/motion/tween.h"
 #include "level/level_controller.h"
 #include "level/target_handler.h"
 #include "progression/map/res_scene_controler.h"
@@ -16,6 +17,7 @@ namespace zest {
 namespace {
 
 constexpr int kBurntDishOffer = 2;
+constexpr float kLookSeconds = 0.8f, kFadeSeconds = 0.2f;
 
 struct Spot {
   std::string_view station;
@@ -59,6 +61,20 @@ void ShowBurnMsg::ShowMessage(const std::string& dishName) {
   if (!level || level->dontShowMessageAgain) return;
   burnBlack->SetActive(true);
   level->ShowSaveMeOffer(kBurntDishOffer);
+  if (saveMessage) Start(HoldBackOffer());
+}
+
+/// The offer covers most of the counter, so the player first gets a look at what burnt.
+Routine ShowBurnMsg::HoldBackOffer() {
+  saveMessage->opacity = 0;
+  saveMessage->takesPresses = false;
+  co_await RealSeconds(kLookSeconds);
+  saveMessage->takesPresses = true;
+  if (saveMessage->IsActive()) {
+    FadeTo(*saveMessage, 1, kFadeSeconds, {.realTime = true});
+  } else {
+    saveMessage->opacity = 1;
+  }
 }
 
 void ShowBurnMsg::HideBurnMessage() {

@@ -19,6 +19,7 @@ class ShowBurnMsg : public Component {
  private:
   void OnEnable() override;
   void PlaceHighlight(const std::string& dishName);
+  Routine HoldBackOffer();
   void Hide();
 
   Ref<Object> saveMessage;
