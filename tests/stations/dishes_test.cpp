@@ -36,7 +36,8 @@ TEST_P(Dishes, EveryCodeIsMadeServedAndCounted) {
   const std::vector<std::string> orders = HasOneDish() ? std::vector<std::string>{"CD1,CD1D2", "CD3,CD3D4"}
                                                        : std::vector<std::string>{"M,MD1,MD2", "MD1D2,A,AD1"};
   Open(orders);
-  const std::array customers = {Patient(0), Patient(1)};
+  Patient(0);
+  Patient(1);
   int sold = 0;
   for (const std::string& code : Split(orders[0] + "," + orders[1], ',')) {
     Make(code);
@@ -45,7 +46,7 @@ TEST_P(Dishes, EveryCodeIsMadeServedAndCounted) {
     EXPECT_EQ(Int("SoldDishes"), ++sold) << code;
     EXPECT_EQ(CountShown("dish_" + code), 0) << code;
   }
-  for (const auto customer : customers) EXPECT_FALSE(customer->isOnSeat);
+  EXPECT_EQ(Int("AC_ServdCust"), 2);
   for (const auto& [key, count] : counters.at(restaurant())) EXPECT_EQ(Int(key), count) << key;
 }
 

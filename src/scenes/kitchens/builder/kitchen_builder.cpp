@@ -56,10 +56,7 @@ void BuildReveal(KitchenBuilder& kitchen) {
 
 void BuildBurnWarning(KitchenBuilder& kitchen) {
   Object& highlight = kitchen.scene.root.AddChild("burnBlack").OnLayer(KitchenLayer::kDials).Hidden();
-  Object& ring = highlight.AddChild("Ring");
-  ring.Add<Sprite>("stations/burn_highlight");
-  Animator& pulse = ring.Add<Animator>().AddState("Pulse", Glow({ring}));
-  pulse.realTime = true;
+  highlight.AddChild("Ring").Add<Sprite>("stations/burn_highlight");
   kitchen.scene.root.AddChild("Targets").Add<ShowBurnMsg>().burnBlack = highlight;
 }
 
