@@ -34,9 +34,9 @@ LoadingScript& AddLoadingScreen(Object& root) {
   auto& loading = root.Add<LoadingScript>();
   loading.loadingTime = 0.6f;
   AddTerrace(root, "chef/explain");
-  Kit::AddSpeech(root, "", {72, -66}, {640, 124}, 24).object().Add<LoadingScreenText>();
+  Kit::AddSpeech(root, "", {100, -62}, {580, 124}, 24).object().Add<LoadingScreenText>();
 
-  Image& bar = Kit::AddBar(root, {72, -174}, {640, 48}, "ui/bar-orange");
+  Image& bar = Kit::AddBar(root, {60, -176}, {540, 48}, "ui/bar-orange");
   Kit::AddIcon(Kit::Holder(bar), "menu/lemon-slice", {0, 0}, 66).object().Add<BarRider>(bar);
   loading.loadingBar = bar;
   loading.percent = Kit::AddLabel(Kit::Holder(bar), "0%", {0, 0}, {200, 40}, Kit::Outlined(26));

@@ -1,0 +1,93 @@
+#include "data/saved_values.h"
+#include "progression/levels/new_level_popup.h"
+#include "progression/lives/init_script.h"
+#include "scenes/kit/lives_counter.h"
+#include "support/game_test.h"
+
+namespace zest {
+namespace {
+
+void BuildScreenWithLives(Scene& scene) { Kit::AddLivesCounter(scene.canvas, {0, 0}); }
+
+class Lives : public GameTest {
+ protected:
+  void LaunchWith(int lives, float secondsToNext) {
+    SetInt("Lauched", 1);
+    SetInt("Lifes", lives);
+    SetFloat("RestLifeTimer", secondsToNext);
+    Launch(BuildScreenWithLives);
+  }
+  void BeAway(Duration time) {
+    Background();
+    Step();
+    Skip(time);
+    Foreground();
+    Step(2);
+  }
+  static InitScript& Store() { return *InitScript::Instance; }
+};
+
+TEST_F(Lives, AreGivenOnlyAtTheFirstLaunchAndNeverExceedFive) {
+  Launch(BuildScreenWithLives);
+  EXPECT_TRUE(Sees("Full"));
+  for (int loss = 0; loss < 6; ++loss) Store().SpendLife(1);
+  OpenScene(BuildScreenWithLives);
+  EXPECT_EQ(Store().GetLife(), 0);
+  Store().AddLife(2);
+  Store().AddLife(5);
+  EXPECT_EQ(Int("Lifes"), 5);
+  EXPECT_TRUE(Sees("5"));
+}
+
+TEST_F(Lives, OneComesBackWhenTheCountdownEnds) {
+  LaunchWith(3, 95.5f);
+  EXPECT_TRUE(Sees("01:35"));
+  Wait(94s);
+  EXPECT_EQ(Int("Lifes"), 3);
+  Wait(1s);
+  EXPECT_EQ(Int("Lifes"), 4);
+  EXPECT_TRUE(Sees("29:59"));
+}
+
+TEST_F(Lives, TimeAwayGivesOneLifeOrAllOfThem) {
+  LaunchWith(2, 1000);
+  BeAway(4000s);
+  EXPECT_EQ(Int("Lifes"), 3);
+  EXPECT_NEAR(InitScript::RestLifeTimer, 1800, 2);
+  BeAway(3700s);
+  EXPECT_EQ(Int("Lifes"), 5);
+
+  Store().SpendLife(1);
+  Step(2);
+  EXPECT_EQ(Int("Lifes"), 4) << "the same time away paid twice";
+}
+
+TEST_F(Lives, AClockThatWasSetBackCostsNothing) {
+  LaunchWith(2, 1000);
+  BeAway(-5h);
+  EXPECT_NEAR(InitScript::RestLifeTimer, 1000, 2);
+}
+
+TEST_F(Lives, UnlimitedOnesAreNotSpentAndShowTheirOwnCountdown) {
+  SetFlag("isUnlimitedLifeActive");
+  SaveDate("TimeTillLifeActive", LocalNow() + 1h + 90s);
+  LaunchWith(2, 1000);
+  Store().SpendLife(1);
+  EXPECT_EQ(Int("Lifes"), 2);
+  EXPECT_THAT(InitScript::timeForReps.value(), testing::StartsWith("01:01:"));
+}
+
+TEST_F(Lives, TheFirstOneLostBeyondTheFirstLevelAsksForTheTutorial) {
+  LaunchWith(5, 0);
+  Store().SpendLife(1);
+  EXPECT_FALSE(Flag("canShowLifeTutorial"));
+  for (const int level : {4, 7}) {
+    NewLevelPopup::levelNum = level;
+    Store().SpendLife(1);
+  }
+  EXPECT_TRUE(Flag("canShowLifeTutorial"));
+  EXPECT_EQ(Int("MissingMedalLevel"), 4);
+}
+
+}  // namespace
+}  // namespace zest
