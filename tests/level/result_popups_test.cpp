@@ -1,6 +1,7 @@
 #include "data/data_auto_generation.h"
 #include "data/loading/loading_script.h"
 #include "data/restaurants.h"
+#include "data/shared_preferences.h"
 #include "level/level_controller.h"
 #include "level/popups/game_over_popup.h"
 #include "level/popups/win_popup.h"
@@ -14,7 +15,7 @@ namespace zest {
 namespace {
 
 /// A player who is past the guided day, at the main menu.
-class LevelPopups : public GameTest {
+class ResultPopups : public GameTest {
  protected:
   void SetUp() override {
     SetFlag("DirectedGamePlay");
@@ -44,7 +45,7 @@ class LevelPopups : public GameTest {
   static bool IsLeavingForTheMap() { return LoadingScript::SceneToBeLoaded.value() == "LevelsLayer"; }
 };
 
-TEST_F(LevelPopups, TheDescriptionShowsTheGeneratedLevelAndHandsItsTimeOver) {
+TEST_F(ResultPopups, TheDescriptionShowsTheGeneratedLevelAndHandsItsTimeOver) {
   Choose(21);
   ShowPopup("LevelDescpPopup");
   EXPECT_TRUE(Sees("Level: 2"));
@@ -56,7 +57,7 @@ TEST_F(LevelPopups, TheDescriptionShowsTheGeneratedLevelAndHandsItsTimeOver) {
   EXPECT_EQ(LoadingScript::SceneToBeLoaded.value(), "1-Fish-Restaurant");
 }
 
-TEST_F(LevelPopups, TheDescriptionLeavesCoinsOutOfALikesLevelAndGivesRulesNoAmount) {
+TEST_F(ResultPopups, TheDescriptionLeavesCoinsOutOfALikesLevelAndGivesRulesNoAmount) {
   Choose(2);
   auto& popup = *ShowPopup("LevelDescpPopup").Get<SelectLevelPopup>();
   EXPECT_FALSE(CanTap("UpgradeBtn"));
@@ -73,7 +74,7 @@ TEST_F(LevelPopups, TheDescriptionLeavesCoinsOutOfALikesLevelAndGivesRulesNoAmou
   EXPECT_FALSE(popup.targets[3].slot->IsActive());
 }
 
-TEST_F(LevelPopups, AWinShowsItsStarsAndWaitsForItsOpening) {
+TEST_F(ResultPopups, AWinShowsItsStarsAndWaitsForItsOpening) {
   Choose(4);
   SetInt("r6l4", 2);
   MainGameController::totalMoneyMade = 137;
@@ -86,7 +87,7 @@ TEST_F(LevelPopups, AWinShowsItsStarsAndWaitsForItsOpening) {
   EXPECT_TRUE(popup.starsParent->Child(1).IsActive());
 }
 
-TEST_F(LevelPopups, NextMovesOnOnceAndReplayMovesBackAlsoBetweenRestaurants) {
+TEST_F(ResultPopups, NextMovesOnOnceAndReplayMovesBackAlsoBetweenRestaurants) {
   Choose(19);
   SetInt("Keys", 20);
   ShowPopup("GameWinPopup");
@@ -104,15 +105,15 @@ TEST_F(LevelPopups, NextMovesOnOnceAndReplayMovesBackAlsoBetweenRestaurants) {
   }
 }
 
-TEST_F(LevelPopups, NextGoesToTheMapWhenSomethingWaitsThereOrNothingIsOpen) {
+TEST_F(ResultPopups, NextGoesToTheMapWhenSomethingWaitsThereOrNothingIsOpen) {
   const struct {
     int level, keys;
-    const char* flag;
+    std::string_view flag;
     bool toMap;
   } cases[] = {{2, 3, "none", true},      {2, 3, "isUpgradeTutCompleted", false},
                {9, 9, "none", true},      {9, 9, "TutLevelScreen5", false},
                {3, 3, "none", false},     {3, 3, "canShowMedalTutorial", true},
-               {19, 19, "none", true},    {19, 20, "NewResUnlocked", true},
+               {19, 19, "none", true},    {19, 20, SharedPreferences::NewResUnlocked, true},
                {184, 185, "none", true}};
   for (const auto& each : cases) {
     Choose(each.level);
@@ -125,7 +126,7 @@ TEST_F(LevelPopups, NextGoesToTheMapWhenSomethingWaitsThereOrNothingIsOpen) {
   }
 }
 
-TEST_F(LevelPopups, EveryThirdLossLeadsToTheUpgrades) {
+TEST_F(ResultPopups, EveryThirdLossLeadsToTheUpgrades) {
   Choose(20);
   for (const std::string_view caption : {"Replay", "Retry!", "Return", "Replay"}) {
     GameOverPopup::OpenKitchenUpgrade = false;
@@ -140,7 +141,7 @@ TEST_F(LevelPopups, EveryThirdLossLeadsToTheUpgrades) {
   }
 }
 
-TEST_F(LevelPopups, ALossOffersVideosAndFromTheFourthLevelOnUpgrades) {
+TEST_F(ResultPopups, ALossOffersVideosAndFromTheFourthLevelOnUpgrades) {
   Choose(2);
   ShowPopup("EndGamePopup");
   EXPECT_FALSE(CanTap("Upgrade"));
@@ -153,7 +154,7 @@ TEST_F(LevelPopups, ALossOffersVideosAndFromTheFourthLevelOnUpgrades) {
   EXPECT_TRUE(GameOverPopup::OpenKitchenUpgrade && IsLeavingForTheMap());
 }
 
-TEST_F(LevelPopups, TheLastPopupsOpenTheirLinksAndRememberTheAnswer) {
+TEST_F(ResultPopups, TheLastPopupsOpenTheirLinksAndRememberTheAnswer) {
   SetString("EmailPageLink", "https://example.com/write");
   SetString("packageURL", "https://example.com/store");
   const Ref<Object> popup = ShowPopup("CongratsPopup");

@@ -1,0 +1,149 @@
+// Pausing a level, leaving it, and the offers that save it.
+#include "engine/io/sound_source.h"
+#include "support/kitchen.h"
+
+namespace zest {
+namespace {
+
+class Interruptions : public Kitchen {
+ protected:
+  /// Also presses again while the popup closes, which must do nothing.
+  void TapTwice(std::string_view button) {
+    Wait(0.5s);
+    const Ref<Object> pressed = Shown(button);
+    Tap(button);
+    if (pressed->IsActive()) TapOn(*pressed);
+    UntilGone(button);
+  }
+  void Pause() {
+    Until([] { return CanTap("PauseBtn"); });
+    Tap("PauseBtn");
+    Wait(0.5s);
+  }
+};
+
+TEST_F(Interruptions, PauseStopsTheClockAndTheSoundUntilResumed) {
+  OpenLevel(kNuggetsRestaurant, 4, {.orders = {"D"}});
+  Pause();
+  const int seconds = Level().seconds;
+  Wait(5s);
+  EXPECT_EQ(Level().seconds, seconds);
+  EXPECT_EQ(Listener::Volume(), 0);
+  EXPECT_EQ(Int("C_PauseCount"), 1);
+
+  TapTwice("ResumeBtn");
+  Wait(2s);
+  EXPECT_LT(Level().seconds, seconds);
+  EXPECT_EQ(Listener::Volume(), 1);
+}
+
+TEST_F(Interruptions, LeavingAsksFirstAndCostsALife) {
+  OpenLevel(kNuggetsRestaurant, 4, {.orders = {"D"}});
+  Pause();
+  Tap("QuitBtn");
+  TapTwice("StayBtn");
+  Wait(0.5s);
+  EXPECT_EQ(Int("Lifes"), 5);
+  Tap("QuitBtn");
+  Wait(0.5s);
+  Tap("LeaveBtn");
+  Until("LevelsLayer");
+  EXPECT_EQ(Int("Lifes"), 4);
+  EXPECT_EQ(Listener::Volume(), 1);
+}
+
+TEST_F(Interruptions, LeavingWithUnlimitedLivesIsFreeAndAsksNothing) {
+  OpenLevel(kNuggetsRestaurant, 4, {.orders = {"D"}});
+  SetFlag("isUnlimitedLifeActive");
+  Pause();
+  Tap("QuitBtn");
+  Until("LevelsLayer", 1s);
+  EXPECT_EQ(Int("Lifes"), 5);
+}
+
+TEST_F(Interruptions, MoreTimeIsFreeOnceAndThenCostsFortyGems) {
+  OpenLevel(kNuggetsRestaurant, 4, {.orders = std::vector<std::string>(30, "D"), .seconds = 8});
+  SetInt("diamondsCount", 85);
+  for (const auto& [caption, gemsLeft] : {std::pair{"Free!", 85}, {"Get It!", 45}}) {
+    Until("AddTimeBtn");
+    EXPECT_EQ(TextOf("AddTimeBtn"), caption);
+    TapTwice("AddTimeBtn");
+    Step(2);
+    EXPECT_EQ(Int("diamondsCount"), gemsLeft);
+    EXPECT_NEAR(Level().seconds, 31, 1);
+  }
+
+  Until("AddTimeBtn");
+  Wait(0.5s);
+  SetInt("diamondsCount", 39);
+  Tap("AddTimeBtn");
+  Wait(2s);
+  EXPECT_EQ(Int("diamondsCount"), 39);
+  EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(Interruptions, DecliningMoreTimeLosesTheLevelAndReplayStartsItAgain) {
+  OpenLevel(kNuggetsRestaurant, 0, {.orders = {"D", "D"}, .seconds = 8});
+  Until("AddTimeBtn");
+  TapTwice("GiveUpBtn");
+  Until("Level Failed");
+  EXPECT_EQ(Int("Lifes"), 4);
+
+  const Ref<MainGameController> lostLevel = Level();
+  Wait(0.6s);
+  Tap("Replay");
+  Wait(0.6s);
+  Tap("Start");
+  Until([&] { return !lostLevel; });
+  EXPECT_EQ(Scenes::CurrentName(), "6-Nuggets-Restaurant");
+}
+
+TEST_F(Interruptions, MoreCustomersComeWhenBoughtAndTheLevelEndsWhenDeclined) {
+  OpenLevel(kNuggetsRestaurant, 5, {.orders = {"D"}});
+  Serve(Seated());
+  Until("MoreCustomersBtn");
+  TapTwice("MoreCustomersBtn");
+  EXPECT_EQ(Int("AC_buyCustomer"), 1);
+  for (int extra = 0; extra < 3; ++extra) Serve(Seated(extra));
+
+  Until("MoreCustomersBtn");
+  EXPECT_EQ(TextOf("MoreCustomersBtn"), "Get It!");
+  Wait(2s);
+  TapTwice("GiveUpBtn");
+  Until("Level Failed");
+}
+
+TEST_F(Interruptions, EachKindOfMishapIsForgivenOnceForFree) {
+  OpenLevel(kNuggetsRestaurant, 14, {.orders = std::vector<std::string>(9, "D"), .rules = {"nlc", "trash"}});
+  SetInt("diamondsCount", 25);
+  Seated();
+  for (const auto& [caption, gemsLeft] : {std::pair{"Free!", 25}, {"Play On!", 15}}) {
+    SetInt("TrashedDishes", 1);
+    Until("Do Not Trash Food");
+    EXPECT_EQ(TextOf("ContinueBtn"), caption);
+    TapTwice("ContinueBtn");
+    EXPECT_EQ(Int("diamondsCount"), gemsLeft);
+    EXPECT_EQ(Int("TrashedDishes"), 0);
+  }
+
+  Until("No Customer Should Leave");
+  EXPECT_EQ(TextOf("ContinueBtn"), "Free!");
+  TapTwice("ContinueBtn");
+  EXPECT_FALSE(MainGameController::gameIsFinished);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Interruptions, DecliningTheSaveLosesEvenWithTheTargetMet) {
+  OpenLevel(kNuggetsRestaurant, 14, {.orders = {"D", "D"}, .stars = {1, 500, 600}, .rules = {"burn"}});
+  Seated(1);
+  Serve(Seated(0));
+  Until(MainGameController::isTargetAchieved);
+  SetInt("BurnedDishes", 1);
+  Level().ShowSaveMeOffer(2);
+  TapTwice("GiveUpBtn");
+  Until("Level Failed");
+  EXPECT_EQ(MainGameController::gameoverReason, MainGameController::GameOverReason::BURN);
+}
+
+}  // namespace
+}  // namespace zest
