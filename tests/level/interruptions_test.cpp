@@ -105,7 +105,10 @@ TEST_F(Interruptions, MoreCustomersComeWhenBoughtAndTheLevelEndsWhenDeclined) {
   TapTwice("MoreCustomersBtn");
   EXPECT_EQ(Int("AC_buyCustomer"), 1);
   for (int extra = 0; extra < 3; ++extra) Serve(Seated(extra));
+  Until("Level Failed");  // The offer is made once in a level.
 
+  OpenLevel(kNuggetsRestaurant, 5, {.orders = {"D"}});
+  Serve(Seated());
   Until("MoreCustomersBtn");
   EXPECT_EQ(TextOf("MoreCustomersBtn"), "Get It!");
   Wait(2s);

@@ -110,10 +110,10 @@ TEST_F(ResultPopups, NextGoesToTheMapWhenSomethingWaitsThereOrNothingIsOpen) {
     int level, keys;
     std::string_view flag;
     bool toMap;
-  } cases[] = {{2, 3, "none", true},      {2, 3, "isUpgradeTutCompleted", false},
-               {9, 9, "none", true},      {9, 9, "TutLevelScreen5", false},
-               {3, 3, "none", false},     {3, 3, "canShowMedalTutorial", true},
-               {19, 19, "none", true},    {19, 20, SharedPreferences::NewResUnlocked, true},
+  } cases[] = {{2, 3, "none", true},    {2, 3, "isUpgradeTutCompleted", false},
+               {9, 9, "none", true},    {9, 9, "TutLevelScreen5", false},
+               {3, 3, "none", false},   {3, 3, "canShowMedalTutorial", true},
+               {19, 19, "none", true},  {19, 20, SharedPreferences::NewResUnlocked, true},
                {184, 185, "none", true}};
   for (const auto& each : cases) {
     Choose(each.level);
@@ -163,7 +163,8 @@ TEST_F(ResultPopups, TheLastPopupsOpenTheirLinksAndRememberTheAnswer) {
   auto& lossButtons = popup->Add<GameOverButtonControl>();
   lossButtons.RateBtn();
   EXPECT_TRUE(Flag("RateUs"));
-  EXPECT_THAT(driver.device().openedLinks, testing::ElementsAre(String("EmailPageLink"), String("packageURL")));
+  EXPECT_THAT(driver.device().openedLinks,
+              testing::ElementsAre(String("EmailPageLink"), String("packageURL")));
 
   Tap("No Thanks");
   Wait(1s);

@@ -1,11 +1,11 @@
 #include "data/game_data.h"
 #include "data/loading/loading_script.h"
 #include "data/sound/audio_controller.h"
+#include "engine/io/sound_source.h"
 #include "level/level_controller.h"
 #include "progression/map/res_scene_controler.h"
 #include "progression/menu/game_start_controller.h"
 #include "support/game_test.h"
-#include "engine/io/sound_source.h"
 
 namespace zest {
 namespace {
@@ -83,7 +83,8 @@ TEST_F(MainMenu, SettingsActAtOnceAndSurviveARestart) {
 
 TEST_F(MainMenu, TheInvitationFallsDueOnTheFourthPlayUnlessSignedIn) {
   OpenMenu();
-  for (const auto& [plays, signedIn, due] : {std::tuple{3, false, false}, {4, true, false}, {4, false, true}}) {
+  for (const auto& [plays, signedIn, due] :
+       {std::tuple{3, false, false}, {4, true, false}, {4, false, true}}) {
     SetInt("PlayCount", plays);
     SetFlag("FBLogin", signedIn);
     OpenScene("GameStartLayer");

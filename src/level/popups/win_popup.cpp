@@ -8,6 +8,7 @@
 #include "engine/basics.h"
 #include "level/level_controller.h"
 #include "level/target_handler.h"
+#include "progression/keys/level_keys.h"
 #include "progression/levels/new_level_popup.h"
 #include "progression/map/res_scene_controler.h"
 
@@ -67,8 +68,7 @@ void WinPopup::ShowTargets() {
 }
 
 void WinPopup::ShowStars() {
-  const int earnedStars = Prefs::GetInt(
-      Key(SharedPreferences::resLevelsState[ResSceneControler::resID], NewLevelPopup::resLevel));
+  const int earnedStars = Prefs::GetInt(LevelStateKey(ResSceneControler::resID, NewLevelPopup::resLevel));
   const int count = starsParent->ChildCount();
   for (int star = 1; star <= count; ++star) starsParent->Child(count - star).SetActive(star <= earnedStars);
   starText->SetNumber(earnedStars);

@@ -38,11 +38,11 @@ class NewLevelPopup : public Popup {
   void SelectedLevel(int currentLevel);
   void FindBtnPressed();
   void CloseThisPopup();
+  static void LockAllLevelsForRestaurants();
 
  private:
   void OnEnable() override;
   void OnDisable() override;
-  static void LockAllLevelsForRestaurants();
   void SetLevelBtns();
   void FillButton(LevelButtonConfig& button);
   void SetFindKeyBtn();

@@ -2,6 +2,7 @@
 #include "data/restaurants.h"
 #include "data/shared_preferences.h"
 #include "engine/basics.h"
+#include "progression/keys/level_keys.h"
 #include "progression/levels/new_level_popup.h"
 #include "progression/menu/game_start_controller.h"
 
@@ -9,8 +10,7 @@ namespace zest {
 namespace {
 
 void SetStars(int position, int level, int stars) {
-  Prefs::SetInt(Key(SharedPreferences::resLevelsState[GameData::restaurantUnlockOrder[position]], level),
-                stars);
+  Prefs::SetInt(LevelStateKey(GameData::restaurantUnlockOrder[position], level), stars);
 }
 
 void WinWithKey(int position, int level) {
@@ -28,7 +28,7 @@ void GameStartController::UnlockRestaurantsNow() {
     Prefs::SetFlag(SharedPreferences::DirectedGamePlay, true);
     Prefs::SetFlag(SharedPreferences::isStoryFinished, true);
     Prefs::SetInt(SharedPreferences::RestLevelsInitiallyLocked, 1);
-    // PENDING(kit): NewLevelPopup::LockAllLevelsForRestaurants();
+    NewLevelPopup::LockAllLevelsForRestaurants();
   }
   if (position >= kPlayedRestaurantCount) return;
 

@@ -6,6 +6,7 @@
 #include "data/shared_preferences.h"
 #include "engine/basics.h"
 #include "level/level_controller.h"
+#include "progression/keys/level_keys.h"
 #include "progression/levels/new_level_popup.h"
 #include "progression/map/res_scene_controler.h"
 
@@ -20,7 +21,7 @@ void PrepareForFirtTime() {
   Prefs::SetFlag(SharedPreferences::isTimerStopped, true);
   Prefs::SetInt(SharedPreferences::FirstLevelCounter, 0);
   Prefs::SetFlag(SharedPreferences::FromMainMenu, true);
-  Prefs::SetInt(Key(SharedPreferences::resLevelsState[kRestaurant], 0), 0);
+  Prefs::SetInt(LevelStateKey(kRestaurant, 0), 0);
 
   // All of it before the scene is asked for, so that the level has its time however fast it loads.
   GameData::InitTarget(kRestaurant, 0);

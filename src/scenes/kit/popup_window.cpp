@@ -68,7 +68,7 @@ Label& Title(Object& window) { return *Ref(window.FindBelow("Title"))->Get<Label
 
 Object& AddChefBeside(Object& window, Picture mood, bool onTheRight) {
   const float side = onTheRight ? 1.0f : -1.0f;
-  Object& place = AddGroup(window, "Chef", {side * (window.size.x / 2 + 78), -10});
+  Object& place = AddGroup(window, "Chef", {side * (window.size.x / 2 + 78), 22});
   place.SetSiblingIndex(0);
 
   Object& chef = AddImage(place, mood, {0, 20}).object();
