@@ -53,6 +53,19 @@ TEST_F(LevelList, ShowsEachLevelsStateAndLeadsToItsDescription) {
   EXPECT_EQ(Int("C_LevelPlayCount"), 0);
 }
 
+TEST_F(LevelList, ALevelOfAnOlderRestaurantStartsInThatKitchen) {
+  SaveProgress(20);
+  OpenMap();
+  Drag({900, 500}, {500, 300});
+  Wait(1.5s);
+  OpenLevelList(6);
+  Tap("Level19");
+  Wait(0.5s);
+  Tap("StartBtn");
+  Until("6-Nuggets-Restaurant", 10s);
+  EXPECT_EQ(NewLevelPopup::levelNum, 18);
+}
+
 TEST_F(LevelList, TheFirstOpeningLocksAllButTheLevelThatTheFirstDayEarned) {
   SetInt("r6l0", 1);
   SetFlag("Level1Win");

@@ -69,6 +69,18 @@ TEST_F(MapTest, ArrivingClearsWhatTheLastLevelLeft) {
   Until(kMenuScene, 10s);
 }
 
+TEST_F(MapTest, RatingIsOfferedOnlyWhereThereIsAStorePage) {
+  SaveProgress(6);
+  OpenMap();
+  SetString("packageURL", "");
+  OpenMap();
+  EXPECT_FALSE(Sees("RateBtn"));
+  SetString("packageURL", "https://store.example/zestwick");
+  OpenMap();
+  Tap("RateBtn");
+  EXPECT_THAT(driver.device().openedLinks, testing::ElementsAre("https://store.example/zestwick"));
+}
+
 TEST_F(MapTest, AFinishedGameIsCongratulatedUntilAnsweredAndThenFromTheKeyBar) {
   SaveProgress(kLevelCount);
   SetFlag("HasGameEnded");

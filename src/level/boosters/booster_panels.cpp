@@ -14,7 +14,7 @@ namespace {
 
 void OpenBoosterStore() {
   if (!PauseManager::Instance) {
-    // PENDING(map): if (ResSceneControler::Instance) ResSceneControler::Instance->OpenSpecificStore(2);
+    if (ResSceneControler::Instance) ResSceneControler::Instance->OpenSpecificStore(2);
   } else if (PauseManager::Instance->isPaused && MainGameController::Instance) {
     MainGameController::Instance->OpenStore();
     // PENDING(services): StoreManager::Instance->OpenSelectedStore(2)
