@@ -1,0 +1,27 @@
+// The patisserie: boxed donuts, waffles, cocoa, and churros that need their glaze.
+#include "scenes/kitchens/kitchens.h"
+
+namespace zest {
+
+KitchenLayout DonutKitchen() {
+  return {
+      .restaurant = 8,
+      .main = {.partBin = Vec2(-60, 329),
+               .rawBin = Vec2(150, 329),
+               .plates = {{-118, 92}, {8, 92}, {-55, 200}},
+               .cookware = {{160, 76}, {166, 160}, {172, 244}},
+               .food = {0, -8},
+               .dial = {56, -28}},
+      .starter = {.partBin = Vec2(-225, 331),
+                  .rawBin = Vec2(325, 327),
+                  .plates = {{-275, 72}, {-262, 158}, {-249, 244}},
+                  .cookware = {{316, 76}, {326, 160}, {336, 244}},
+                  .dial = {56, -28}},
+      .dressings = {{-388, 120}, {-388, 222}, {-388, 324}},
+      .drinks = {.machine = {-552, 84}, .glasses = {{-618, 132}, {-552, 132}, {-486, 132}}},
+      .side = {.machine = {555, 62}, .spots = {{480, 205}, {553, 205}, {626, 205}}, .glaze = Vec2(553, 318)},
+      .trash = {-560, 305},
+  };
+}
+
+}  // namespace zest
