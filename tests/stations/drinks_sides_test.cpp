@@ -10,10 +10,11 @@ namespace {
 class DrinksAndSides : public StationTest {
  protected:
   void CookSides() {
+    const int readyBefore = CountShown("side_ready");
     Tap("SideMachine");
     Wait(Duration(GameData::SidePreprTime + 0.1f));
     if (!SideNeedsGlaze(restaurant())) return;
-    EXPECT_EQ(CountShown("side_ready"), 0);
+    EXPECT_EQ(CountShown("side_ready"), readyBefore);
     for (int tap = 0; tap < 3; ++tap) Tap("Glaze");
   }
 };

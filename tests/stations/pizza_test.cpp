@@ -29,8 +29,8 @@ class PizzaKitchenTest : public StationTest {
 
 TEST_P(PizzaKitchenTest, EveryCodeIsBakedServedAndCounted) {
   Open({"M,MD1,MD2", "MD1D2,A,AD1"});
-  Seated(0);
-  Seated(1);
+  Patient(0);
+  Patient(1);
   int sold = 0;
   for (const std::string code : {"M", "MD1", "MD2", "MD1D2", "A", "AD1"}) {
     Bake(code);
@@ -102,7 +102,7 @@ TEST_P(PizzaKitchenTest, TwoQuickTapsTrashWhatNobodyWantsOnce) {
 
 TEST_P(PizzaKitchenTest, ABurntDishIsTrashedByTwoTapsHoweverSlow) {
   Open({"A"});
-  Seated(0);
+  Patient(0);
   Bake("A");
   Wait(4.8s);
   EXPECT_EQ(Int("BurnedDishes"), 0);
@@ -134,6 +134,7 @@ TEST_P(PizzaKitchenTest, BoostersBakeAtOnceAndKeepFromBurning) {
 class PizzaLessons : public PizzaKitchenTest {
  protected:
   void OpenLesson(int level) {
+    withTutorials = true;
     OpenLevel(restaurant(), level);
     if (!LevelTutorial::Instance) Scenes::Root().AddChild("Tutorial").Add<TutorialRes03>();
     Step(2);
@@ -149,7 +150,7 @@ TEST_P(PizzaLessons, ThePizzaIsTaughtStepByStep) {
   EXPECT_EQ(Int("BurnedDishes"), 0);
   Tap("Plate1_1");
   EXPECT_TRUE(LevelTutorial::IsAt(6));
-  Seated(0);
+  Patient(0);
   Tap("Plate1_1");
   EXPECT_FALSE(LevelTutorial::isTutorialActive);
   EXPECT_TRUE(Flag("isResTutorialCompleted3"));
@@ -163,7 +164,7 @@ TEST_P(PizzaLessons, TheLasagneCannotBeLedOnByThePizzaBins) {
   EXPECT_TRUE(LevelTutorial::IsAt(8));
   Bake("A");
   Tap("Plate2_1");
-  Seated(0);
+  Patient(0);
   Tap("Plate2_1");
   EXPECT_FALSE(LevelTutorial::isTutorialActive);
   EXPECT_TRUE(Flag("TutRes03_5"));

@@ -8,6 +8,7 @@ namespace zest {
 std::vector<KitchenLayout> AllKitchens() {
   return {
       DumplingsKitchen(), FishKitchen(), BistroKitchen(), IndianKitchen(), NuggetsKitchen(),
+      DonutKitchen(), PizzaKitchen(), FastfoodKitchen(), IceCreamKitchen(),
   };
 }
 

@@ -9,6 +9,10 @@ KitchenLayout DumplingsKitchen();
 KitchenLayout FishKitchen();
 KitchenLayout BistroKitchen();
 KitchenLayout IndianKitchen();
+KitchenLayout DonutKitchen();
+KitchenLayout PizzaKitchen();
+KitchenLayout FastfoodKitchen();
+KitchenLayout IceCreamKitchen();
 KitchenLayout NuggetsKitchen();
 
 std::vector<KitchenLayout> AllKitchens();
