@@ -24,7 +24,9 @@ class PizzaKitchenTest : public StationTest {
     UntilShown(code[0] == 'A' ? "starter_cooked" : "dish_" + code);
   }
 
-  static int InPreparation(int kind) { return MainGameController::mainIngredientsInfo[kind - 1].CurrentCount; }
+  static int InPreparation(int kind) {
+    return MainGameController::mainIngredientsInfo[kind - 1].CurrentCount;
+  }
 };
 
 TEST_P(PizzaKitchenTest, EveryCodeIsBakedServedAndCounted) {

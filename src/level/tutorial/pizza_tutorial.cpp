@@ -54,16 +54,32 @@ struct ToppingLesson {
 };
 
 const std::array<ToppingLesson, 3> kToppingLessons = {{
-    {1, 8, 1, GameData::mainTpng1UnlkLvl, &TutorialRes03::isMainDressing1Tut, kLowerPanel,
+    {1,
+     8,
+     1,
+     GameData::mainTpng1UnlkLvl,
+     &TutorialRes03::isMainDressing1Tut,
+     kLowerPanel,
      {"This Customer Likes Peperoni, Tap To add this on pizza before baking!", &TutorialRes03::md1}},
-    {2, 9, 2, GameData::mainTpng2UnlkLvl, &TutorialRes03::isMainDressing2Tut, kLowerPanel,
+    {2,
+     9,
+     2,
+     GameData::mainTpng2UnlkLvl,
+     &TutorialRes03::isMainDressing2Tut,
+     kLowerPanel,
      {"Tap here To add Olives topping on pizza before cook.!", &TutorialRes03::md2}},
-    {3, 1, 0, GameData::aptzrTpngUnlkLvl, &TutorialRes03::isLasagneaTut, kUpperPanel,
+    {3,
+     1,
+     0,
+     GameData::aptzrTpngUnlkLvl,
+     &TutorialRes03::isLasagneaTut,
+     kUpperPanel,
      {"Add this Spicy Sause ove the Lasagnia to Serve this Customer.", &TutorialRes03::ad1}},
 }};
 
 const ToppingLesson* ArmedLesson() {
-  const auto lesson = std::ranges::find_if(kToppingLessons, [](const auto& one) { return one.armed->value(); });
+  const auto lesson =
+      std::ranges::find_if(kToppingLessons, [](const auto& one) { return one.armed->value(); });
   return lesson == kToppingLessons.end() ? nullptr : &*lesson;
 }
 
@@ -84,7 +100,8 @@ void TutorialRes03::FinishDishLesson() {
 }
 
 void TutorialRes03::AwaitCustomer() {
-  if (auto* tutorial = dynamic_cast<TutorialRes03*>(Instance.get())) tutorial->Start(tutorial->IsCustomerOnSeat());
+  if (auto* tutorial = dynamic_cast<TutorialRes03*>(Instance.get()))
+    tutorial->Start(tutorial->IsCustomerOnSeat());
 }
 
 bool TutorialRes03::PassTopping(int dressingID) {

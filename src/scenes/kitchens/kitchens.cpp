@@ -7,8 +7,8 @@ namespace zest {
 
 std::vector<KitchenLayout> AllKitchens() {
   return {
-      DumplingsKitchen(), FishKitchen(), BistroKitchen(), IndianKitchen(), NuggetsKitchen(),
-      DonutKitchen(), PizzaKitchen(), FastfoodKitchen(), IceCreamKitchen(),
+      DumplingsKitchen(), FishKitchen(),  BistroKitchen(),   IndianKitchen(),   NuggetsKitchen(),
+      DonutKitchen(),     PizzaKitchen(), FastfoodKitchen(), IceCreamKitchen(),
   };
 }
 

@@ -1,4 +1,5 @@
-// The terrace in the hills: pizzas and lasagnes that go into ovens on their trays, grape juice and garlic bread.
+// The terrace in the hills: pizzas and lasagnes that go into ovens on their trays, grape juice and garlic
+// bread.
 #include "level/level_controller.h"
 #include "scenes/kitchens/builder/kitchen_builder.h"
 #include "scenes/kitchens/builder/kitchen_effects.h"
@@ -21,7 +22,10 @@ constexpr float kLightFramesPerSecond = 2;
 Template Dish(std::string name, std::string_view look) {
   const Picture picture = KitchenPicture(Pizza::kRestaurant, look);
   return {std::move(name), [picture](Object& dish) {
-            dish.OnLayer(KitchenLayer::kDish).Scaled(kDishScale).Sized(picture.Size() / kDishScale).Add<Image>(picture);
+            dish.OnLayer(KitchenLayer::kDish)
+                .Scaled(kDishScale)
+                .Sized(picture.Size() / kDishScale)
+                .Add<Image>(picture);
             AddSmoke(dish);
           }};
 }
@@ -43,7 +47,9 @@ void RegisterDishes() {
 
 /// Every oven stands there from the start, shut by a door until an upgrade opens it.
 void AddOven(KitchenBuilder& kitchen, Course course, Vec2 place) {
-  const auto art = [&](std::string_view look) { return kitchen.Art(fmt::format("oven_{}_{}", NameOf(course), look)); };
+  const auto art = [&](std::string_view look) {
+    return kitchen.Art(fmt::format("oven_{}_{}", NameOf(course), look));
+  };
   const std::string name = fmt::format("{}_{}", RawOf(course), kitchen.Of(course).cookware.size() + 1);
   kitchen.Place("Oven", kitchen.Art("cookware", course), place);
   kitchen.AddCookingDials(name, place + kitchen.layout.Of(course).dial);
@@ -61,7 +67,8 @@ void AddOven(KitchenBuilder& kitchen, Course course, Vec2 place) {
   const bool isMain = course == Course::kMain;
   kitchen.Of(course).cookware.emplace_back(oven);
   (isMain ? level.kitchenMainDishCookingWare : level.kitchenEntreeDishCookingWare).emplace_back(oven);
-  (isMain ? level.kitchenMainDishCookingWareWindow : level.kitchenEntreeDishCookingWareWindow).emplace_back(door);
+  (isMain ? level.kitchenMainDishCookingWareWindow : level.kitchenEntreeDishCookingWareWindow)
+      .emplace_back(door);
 }
 
 void AddSlots(KitchenBuilder& kitchen, Course course) {
@@ -82,7 +89,8 @@ void AddSlots(KitchenBuilder& kitchen, Course course) {
 void AddBin(KitchenBuilder& kitchen, int factoryID, Vec2 place) {
   auto& bin = kitchen.AddBin(factoryID, place).Add<MainIngredientsHandler_3>();
   bin.factoryID = factoryID;
-  bin.ingredientsArray = {Dish("1", "dish_main_part"), Dish("2", "dish_starter_part"), Dish("3", "raw_M"), Dish("4", "raw_A")};
+  bin.ingredientsArray = {Dish("1", "dish_main_part"), Dish("2", "dish_starter_part"), Dish("3", "raw_M"),
+                          Dish("4", "raw_A")};
   bin.ingredientsPlacement = kitchen.Of(CourseOf(factoryID)).plates;
 }
 
@@ -96,7 +104,8 @@ void BuildPizzaCourses(KitchenBuilder& kitchen) {
     AddBin(kitchen, RawOf(course), *layout.rawBin);
   }
   int dressingID = 0;
-  for (const Vec2 place : kitchen.layout.dressings) kitchen.AddDressing(++dressingID, place).Add<DressingTapHandler_3>();
+  for (const Vec2 place : kitchen.layout.dressings)
+    kitchen.AddDressing(++dressingID, place).Add<DressingTapHandler_3>();
 }
 
 }  // namespace
@@ -111,7 +120,7 @@ KitchenLayout PizzaKitchen() {
                .food = {0, 6},
                .dial = {-78, -32}},
       .starter = {.partBin = Vec2(-150, 327),
-                  .rawBin = Vec2(-22, 324),
+                  .rawBin = Vec2(-22, 329),
                   .plates = {{-150, 78}, {-145, 160}, {-140, 242}},
                   .cookware = {{-576, 86}, {-576, 186}, {-576, 286}},
                   .dial = {70, -36}},

@@ -1,4 +1,5 @@
-// The time that a pizza or lasagne spends in its oven: it bakes under a green dial, then burns under a red one.
+// The time that a pizza or lasagne spends in its oven: it bakes under a green dial, then burns under a red
+// one.
 #pragma once
 
 #include "stations/common/timer_bar.h"

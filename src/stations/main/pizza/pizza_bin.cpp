@@ -35,7 +35,8 @@ IngredientTapHandler_3* MainIngredientsHandler_3::FindSlot() const {
   const int dishesOnIt = IsPart(factoryID) ? 0 : 1;
   for (const Ref<Object> place : ingredientsPlacement) {
     auto* slot = place->Get<IngredientTapHandler_3>();
-    if (place->IsActive() && place->ChildCount() == dishesOnIt && !slot->isDishPreperationComplete) return slot;
+    if (place->IsActive() && place->ChildCount() == dishesOnIt && !slot->isDishPreperationComplete)
+      return slot;
   }
   return nullptr;
 }

@@ -15,12 +15,15 @@ inline constexpr std::string_view kRawSuffix = "-Raw";
 
 // The templates that are not named after their code.
 inline constexpr std::string_view kPlainBaked = "3_C";
-inline constexpr std::string_view kLasagneInOven = "4_P", kLasagneBakedInOven = "4_P_C", kLasagneBaked = "4_C";
+inline constexpr std::string_view kLasagneInOven = "4_P", kLasagneBakedInOven = "4_P_C",
+                                  kLasagneBaked = "4_C";
 
 /// The local scale of a pizza's slot while it lies in an oven.
 inline constexpr Vec3 kScaleInOven{1.5f, 0.7f, 0.2f};
 inline constexpr Bounce kBounce{0.01f};
 
-constexpr std::string_view OvenTag(Course course) { return course == Course::kMain ? "BigOven" : "SmallOven"; }
+constexpr std::string_view OvenTag(Course course) {
+  return course == Course::kMain ? "BigOven" : "SmallOven";
+}
 
 }  // namespace zest::Pizza

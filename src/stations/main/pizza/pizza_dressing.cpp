@@ -12,7 +12,8 @@ void DressingTapHandler_3::OnPress() {
 
 bool DressingTapHandler_3::Fits(const Object& place) const {
   const IngredientTapHandler_3& slot = *place.Get<IngredientTapHandler_3>();
-  const bool isItsTurn = course() == Course::kMain ? slot.isMealOutOfOven && !slot.isMealReady : slot.isMealReady;
+  const bool isItsTurn =
+      course() == Course::kMain ? slot.isMealOutOfOven && !slot.isMealReady : slot.isMealReady;
   return isItsTurn && !slot.isLeaving && !DressedCode(slot.Code()).empty();
 }
 

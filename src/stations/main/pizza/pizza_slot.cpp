@@ -72,7 +72,8 @@ void IngredientTapHandler_3::MoveIntoOven() {
 }
 
 int IngredientTapHandler_3::GetEmptyOven() const {
-  const auto oven = std::ranges::find_if(dishOvens, [](Ref<Cookware> one) { return one->IsLive() && one->isCookingWareEmpty; });
+  const auto oven = std::ranges::find_if(
+      dishOvens, [](Ref<Cookware> one) { return one->IsLive() && one->isCookingWareEmpty; });
   return oven == dishOvens.end() ? -1 : static_cast<int>(oven - dishOvens.begin());
 }
 
@@ -116,7 +117,8 @@ void IngredientTapHandler_3::Serve() {
   servedCustomer = ChooseCustomer(CustomerController::Present(), Code());
   if (!servedCustomer) {
     // A lesson that waits for this dish could not go on without it.
-    const bool isNeeded = TutorialRes03::ismainTut || (TutorialRes03::isLasagneaTut && course() == Course::kStarter);
+    const bool isNeeded =
+        TutorialRes03::ismainTut || (TutorialRes03::isLasagneaTut && course() == Course::kStarter);
     if (taps.Tap(*this) && !isNeeded) Start(MoveToTrash());
     return;
   }
