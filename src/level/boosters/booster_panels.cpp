@@ -13,11 +13,12 @@ namespace zest {
 namespace {
 
 void OpenBoosterStore() {
+  constexpr int kBoosterShelf = 2;
   if (!PauseManager::Instance) {
-    if (ResSceneControler::Instance) ResSceneControler::Instance->OpenSpecificStore(2);
+    if (ResSceneControler::Instance) ResSceneControler::Instance->OpenSpecificStore(kBoosterShelf);
   } else if (PauseManager::Instance->isPaused && MainGameController::Instance) {
     MainGameController::Instance->OpenStore();
-    // PENDING(services): StoreManager::Instance->OpenSelectedStore(2)
+    // PENDING(services): StoreManager::Instance->OpenSelectedStore(kBoosterShelf)
   }
 }
 

@@ -72,6 +72,7 @@ void BuildBoosterInfo(Object& root) {
   popup.BoosterImage = Kit::AddIcon(window, kIcons[0], {0, 64}, 150);
   popup.BoosterInfoText = Kit::AddLabel(window, "", {0, -92}, {480, 120}, Kit::Body(28));
   popup.boostersSprites.assign(kIcons.begin(), kIcons.end());
+  popup.ShowBoosterInfo(0);
   Kit::AddButton(window, "OkBtn", {.text = "OK", .at = Kit::Footer(window)},
                  Call(popup, &BoostersInfoScript::OkButtonPressed));
 }

@@ -31,9 +31,9 @@ constexpr Guest kGuests[] = {
 
 // Design pixels from the customer's position.
 constexpr float kCounterTop = -22;
-constexpr Vec2 kLowestItem{142, 68};
+constexpr Vec2 kLowestItem{142, 76};
 constexpr float kItemSpacing = 66;
-constexpr Vec2 kPatienceBar{143, 8};
+constexpr Vec2 kPatienceBar{143, 17};
 /// From the counter's top.
 constexpr float kHeadHeight = 128;
 

@@ -25,7 +25,7 @@ void AddRing(RadialTimer& timer, Object& counter, Color color) {
 }
 
 void AddTimerStop(Object& bar, MainGameController& level) {
-  Object& button = Kit::AddPictureButton(bar, "TimerStopBtn", "ui/round-purple", {-428, kBarY}, {62, 62},
+  Object& button = Kit::AddPictureButton(bar, "TimerStopBtn", "ui/round-orange", {-428, kBarY}, {62, 62},
                                          Call(level, &MainGameController::FreezeTime))
                        .object();
   Kit::AddLabel(button, fmt::format("+{}s", GameData::NoOfSecondsToStopGameTimer), {0, 8}, {52, 26},
@@ -78,7 +78,7 @@ void FitTargetCard(Object& card, const Object& rows) {
   for (Object* row : rows.children()) {
     if (row->IsSwitchedOn()) row->At(std::exchange(x, x + kTargetWidth), 0);
   }
-  card.size.x = std::max(shown, 2.0f) * kTargetWidth + 50;
+  card.size.x = std::max(shown, 2.0f) * kTargetWidth + 40;
 }
 
 }  // namespace
@@ -102,9 +102,9 @@ void AddTopBar(Object& canvas, MainGameController& level) {
 void AddTargetPanel(Object& canvas) {
   constexpr float kSeconds = 2.3f;
   constexpr float kSpringShare = 0.14f;
-  Object& card = Kit::AddImage(canvas, "ui/card", {0, -206}, {0, 170}).object().Anchored(Anchor::kTop);
+  Object& card = Kit::AddImage(canvas, "ui/card", {0, -222}, {0, 170}).object().Anchored(Anchor::kTop);
   card.SetName("TargetPanel");
-  Kit::AddRibbon(card, "Target", {0, 88}, 320);
+  Kit::AddRibbon(card, "Target", {0, 100}, 340);
   Object& rows = Kit::AddGroup(card, "Rows", {0, -6});
   AddTargetRow(rows, "Coins", "icons/coin", "");
   AddTargetRow(rows, "Likes", "icons/like", "");

@@ -102,7 +102,7 @@ Object& AddSnow(Object& root) {
 /// It hangs from its nail, which is what it swings around.
 Object& AddClosedBoard(Object& root) {
   Object& board =
-      root.AddChild("ClosedBoard").At(-7.7f, 1.3f).Scaled(0.8f).OnLayer(RoomLayer::kCoins).Hidden();
+      root.AddChild("ClosedBoard").At(1.7f, 4.4f).Scaled(0.75f).OnLayer(RoomLayer::kBackdrop).Hidden();
   board.Add<Sprite>("customers/closed_board").offset = {0, -60};
   return Kit::Sway(board, 10, 2.5f);
 }

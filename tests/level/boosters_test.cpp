@@ -1,0 +1,77 @@
+#include "level/boosters/booster_info.h"
+#include "support/kitchen.h"
+
+namespace zest {
+namespace {
+
+using Boosters = Kitchen;
+
+TEST_F(Boosters, CandiesRefillPatienceAndAlwaysGiveTheirButtonBack) {
+  SetInt("CandyCount", 2);
+  OpenLevel(kNuggetsRestaurant, 11, {.orders = {"D"}});
+  EXPECT_FALSE(Sees("sB2"));
+  Tap("sB1");  // Nobody has come yet.
+  EXPECT_FALSE(CanTap("sB1"));
+
+  const CustomerController& customer = Seated();
+  Wait(15s);
+  Tap("sB1");
+  Wait(0.9s);
+  EXPECT_EQ(customer.PatienceShare(), 1);
+  EXPECT_NE(FindByTag("Candy"), nullptr);
+  Wait(2.5s);
+  EXPECT_LT(customer.PatienceShare(), 1);
+  EXPECT_EQ(FindByTag("Candy"), nullptr);
+
+  Tap("sB1");
+  EXPECT_EQ(TextOf("sB1"), "0");
+  EXPECT_EQ(Int("C_UseBooster"), 2);
+}
+
+TEST_F(Boosters, TheCupcakeHoldsOnlyThoseWhoArePresent) {
+  SetInt("CupCakeCount", 1);
+  OpenLevel(kNuggetsRestaurant, 19, {.orders = {"D", "D"}, .customerDelay = 5});
+  const CustomerController& present = Seated(0);
+  Tap("sB2");
+  const float held = present.currentCustomerPatience;
+  Wait(9.5s);
+  EXPECT_EQ(present.currentCustomerPatience, held);
+  EXPECT_LT(Seated(1).PatienceShare(), 1);
+  Wait(3s);
+  EXPECT_LT(present.currentCustomerPatience, held);
+  EXPECT_TRUE(CanTap("sB2"));
+}
+
+TEST_F(Boosters, TheTimerStopTradesGemsForSeconds) {
+  SetInt("diamondsCount", 3);
+  OpenLevel(kNuggetsRestaurant, 1, {.orders = {"D"}, .seconds = 60});
+  Tap("TimerStopBtn");
+  Step(2);
+  EXPECT_EQ(TextOf("Clock"), "80");
+  Tap("TimerStopBtn");
+  EXPECT_EQ(Int("diamondsCount"), 1);
+  EXPECT_EQ(Level().seconds, 80);
+}
+
+TEST_F(Boosters, OneChosenInThePausePopupIsSpentOnce) {
+  SetInt("BurnProofCount", 2);
+  SetInt("FastCookCount", 2);
+  OpenLevel(kNuggetsRestaurant, 16);
+  Tap("PauseBtn");
+  Tap("Booster01");
+  EXPECT_EQ(Int("BurnProofCount"), 1);
+  EXPECT_TRUE(Flag("isBurnResistSelected"));
+  EXPECT_FALSE(CanTap("Booster01"));
+  EXPECT_FALSE(CanTap("Booster02")) << "still locked";
+}
+
+TEST_F(Boosters, EachIsExplainedInAPopup) {
+  OpenLevel(kNuggetsRestaurant, 1);
+  OpenTemplate("BoostersInfoPanel").Get<BoostersInfoScript>()->ShowBoosterInfo(2);
+  EXPECT_TRUE(Shows("Doubles Your Earned Reward"));
+  Tap("OK");
+  UntilGone("BoostersInfoPanel(copy)", 1s);
+}
+
+}  // namespace
+}  // namespace zest
