@@ -51,7 +51,7 @@ TEST_F(ResultPopups, TheDescriptionShowsTheGeneratedLevelAndHandsItsTimeOver) {
   EXPECT_TRUE(Sees("Level: 2"));
   EXPECT_EQ(TextOf("Timer"), std::to_string(GameData::time));
   EXPECT_EQ(TextOf("Customers"), std::to_string(GameData::customerCount));
-  EXPECT_EQ(Shown("key").parent()->name(), fmt::format("Dish0{}", GameData::RequiredStarsForMedal));
+  EXPECT_TRUE(Shown("key").IsWithin(Shown(fmt::format("Dish0{}", GameData::RequiredStarsForMedal))));
   Tap("Start");
   EXPECT_EQ(MainGameController::gameTimer, GameData::time);
   EXPECT_EQ(LoadingScript::SceneToBeLoaded.value(), "1-Fish-Restaurant");

@@ -40,12 +40,13 @@ void AddStarDishes(Object& section) {
   for (int stars = 1; stars <= kDishes; ++stars) {
     Object& dish =
         Kit::AddGroup(dishes, fmt::format("Dish0{}", stars), {Kit::InRow(stars - 1, kDishes, 138), 0});
-    Kit::AddIcon(dish, "icons/dish", {0, 2}, 104);
+    Kit::AddIcon(dish, "icons/dish", {0, -6}, 96);
     for (int star = 0; star < stars; ++star)
       Kit::AddIcon(dish, "icons/star", {Kit::InRow(star, stars, 36), -50}, 44);
   }
-  display.rays = Kit::AddRays(dishes, {0, 22}, 160);
-  display.medalIcon = Kit::PopIn(Kit::AddIcon(dishes, "icons/key", {0, 22}, 84).object());
+  display.rays = Kit::AddRays(dishes, {0, 30}, 130);
+  display.medalIcon = Kit::PopIn(Kit::AddIcon(dishes, "ui/round-blue", {0, 30}, 78).object());
+  Kit::AddIcon(*display.medalIcon, "icons/key", {0, 3}, 56);
 }
 
 void AddShift(Object& section, SelectLevelPopup& popup) {
