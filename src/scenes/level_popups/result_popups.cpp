@@ -21,6 +21,7 @@ Object& AddResultWindow(ResultPopup& popup, Kit::PopupLook look, Picture chefMoo
   look.onOpened =
       Call(popup.object().Add<AnimationEndingEvent>(), &AnimationEndingEvent::OnAnimationFinishedPlaying);
   Object& window = Kit::AddPopup(popup, look);
+  popup.window = window;
   Kit::AddChefBeside(window, chefMood);
 
   Object& plate = Kit::AddIcon(window, "ui/round-blue", {-268, 168}, 112).object();
