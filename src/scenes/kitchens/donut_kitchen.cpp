@@ -8,7 +8,7 @@ KitchenLayout DonutKitchen() {
       .restaurant = 8,
       .main = {.partBin = Vec2(-60, 329),
                .rawBin = Vec2(150, 329),
-               .plates = {{-118, 92}, {8, 92}, {-55, 200}},
+               .plates = {{-128, 104}, {8, 104}, {-60, 212}},
                .cookware = {{160, 72}, {166, 157}, {172, 242}},
                .food = {0, -8},
                .dial = {56, -28}},
