@@ -29,13 +29,15 @@ TEST_F(Customers, WaitForAsLongAsTheLevelAllows) {
     int restaurant, level;
     const char* goal;
     float seconds;
-  } cases[] = {{kNuggetsRestaurant, 8, "coins", 28 / 1.2f}, {kNuggetsRestaurant, 0, "likes", 25 / 1.2f}};
+  } cases[] = {{kNuggetsRestaurant, 8, "coins", 28 / 1.2f},
+               {kNuggetsRestaurant, 0, "likes", 25 / 1.2f},
+               {kPizzaRestaurant, 4, "coins", 37 / 1.2f}};
   for (const auto& [restaurant, level, goal, seconds] : cases) {
     OpenLevel(restaurant, level, {.orders = {"D"}, .goal = goal});
     const CustomerController& customer = Seated();
     EXPECT_NEAR(Until([&] { return !customer.isOnSeat; }), seconds, 0.1f) << goal;
   }
-  EXPECT_EQ(Int("AC_LossCust"), 2);
+  EXPECT_EQ(Int("AC_LossCust"), 3);
   EXPECT_EQ(Int("AC_likeCustomers"), 0);
 }
 

@@ -38,6 +38,32 @@ TEST_F(LevelStart, ShowsItsTargetsAndFollowsThem) {
   UntilGone("TargetPanel", 2s);
 }
 
+TEST_F(LevelStart, FitsOutTheKitchenAsBought) {
+  const auto shown = [](const std::vector<Ref<Object>>& objects) {
+    return std::ranges::count_if(objects, [](Ref<Object> object) { return object->IsActive(); });
+  };
+  SetInt("r1mainIng3", 2);
+  SetInt("r1drink", 3);
+  OpenLevel(kFishRestaurant, 3);
+  EXPECT_EQ(shown(Level().kitchenMainDishCookingWare), 2);
+  EXPECT_EQ(shown(Level().kitchenEntreeDishCookingWare), 1);
+  EXPECT_EQ(shown(Level().drinksInfo), 3);
+  EXPECT_EQ(MainGameController::mainIngredientsInfo[2].MaxCount, 2);
+
+  Level().InitFirstDrinkForEveryLevel();
+  OpenLevel(kFishRestaurant, 3);
+  EXPECT_EQ(shown(Level().drinksInfo), 1);
+}
+
+TEST_F(LevelStart, ATutorialsPauseAddsTimeAndHoldsTheClockForAFrame) {
+  OpenLevel(kNuggetsRestaurant, 1, {.orders = {"D"}, .seconds = 60});
+  Level().PauseTimeDuringTutorial();
+  Step();
+  EXPECT_EQ(TextOf("Clock"), "Freezed");
+  Step();
+  EXPECT_EQ(TextOf("Clock"), "75");
+}
+
 TEST_F(LevelStart, KeepsNothingOfALevelLeftAtAnAwkwardMoment) {
   OpenLevel(kNuggetsRestaurant, 3, {.orders = {"D"}, .goal = "likes", .rules = {"trash"}});
   Scenes::Root().AddChild("Tutorial").Add<NumberedTutorial>().ShowThisTutorial(1);

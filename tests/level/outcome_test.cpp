@@ -146,6 +146,17 @@ TEST_F(Outcome, ABrokenRuleLosesALevelWhoseGoalIsMet) {
   }
 }
 
+TEST_F(Outcome, ClosingTheUpgradesBringsTheResultBack) {
+  Win(3, 1);
+  Level().UpgradeKitchenPopup = Scenes::CurrentCanvas().AddChild("Upgrades");
+  Level().gameWinPopup->At(0, -900).SetActive(false);
+  SetInt("UpgradeClicked", 1);
+  Level().CrossClicked();
+  Wait(1.1s);
+  EXPECT_FALSE(Sees("Upgrades"));
+  EXPECT_EQ(Shown(kWin).localPosition.y, 0);
+}
+
 TEST_F(Outcome, PromptsFollowTheirCounters) {
   struct Reviews : ReviewService {
     int shown = 0;
