@@ -169,8 +169,16 @@ TEST_F(ResultPopups, TheLastPopupsOpenTheirLinksAndRememberTheAnswer) {
   Tap("No Thanks");
   Wait(1s);
   EXPECT_FALSE(popup);
-  Scenes::Root().Add<GameOverButtonControl>().FreeGemsBtn();
+}
+
+TEST_F(ResultPopups, TheSpareLossButtonsAskForTheRightReward) {
+  auto& buttons = Scenes::Root().AddChild("LossButtons").Add<GameOverButtonControl>();
+  buttons.FreeGemsBtn();
   EXPECT_EQ(String("RewardType"), "gems");
+  buttons.FreeCoinsBtn();
+  EXPECT_EQ(String("RewardType"), "coin");
+  buttons.ShopButton();
+  EXPECT_TRUE(Logged("ShopButton"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/saved_values.h"
 #include "progression/levels/new_level_popup.h"
 #include "progression/lives/init_script.h"
+#include "progression/lives/lifes_add_counter.h"
 #include "scenes/kit/lives_counter.h"
 #include "support/game_test.h"
 
@@ -47,6 +48,21 @@ TEST_F(Lives, OneComesBackWhenTheCountdownEnds) {
   Wait(1s);
   EXPECT_EQ(Int("Lifes"), 4);
   EXPECT_TRUE(Sees("29:59"));
+
+  Wait(10s);
+  Shown("LifeBar").GetBelow<LIFESAddCounter>()->ResetTimer();
+  EXPECT_EQ(InitScript::RestLifeTimer, 1800);
+}
+
+TEST_F(Lives, MoreAreOfferedOnlyWhileOneIsMissing) {
+  LaunchWith(5, 0);
+  int offers = 0;
+  Resources::Register("NoLifePopup", [&offers](Object&) { ++offers; });
+  Store().ShowBuyLifePopup();
+  EXPECT_EQ(offers, 0);
+  Store().SpendLife(1);
+  Store().ShowBuyLifePopup();
+  EXPECT_EQ(offers, 1);
 }
 
 TEST_F(Lives, TimeAwayGivesOneLifeOrAllOfThem) {
