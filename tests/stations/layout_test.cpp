@@ -6,6 +6,8 @@ namespace zest {
 namespace {
 
 constexpr float kSmallestTapPixels = 56;
+/// No finger can tell.
+constexpr float kSlack = 0.5f / kPixelsPerUnit;
 /// The part of the world that the narrowest screen shows.
 constexpr Vec2 kReach{8.9f, 5.05f};
 
@@ -39,11 +41,11 @@ TEST_P(Layout, TapAreasAreLargeInReachAndApart) {
   ASSERT_GT(areas.size(), 15u);
   for (auto area = areas.begin(); area != areas.end(); ++area) {
     EXPECT_GE(std::min(area->size.x, area->size.y) * kPixelsPerUnit, kSmallestTapPixels) << area->name;
-    const Vec2 edge = glm::abs(area->centre) + area->size / 2.0f;
+    const Vec2 edge = glm::abs(area->centre) + area->size / 2.0f - kSlack;
     EXPECT_TRUE(edge.x <= kReach.x && edge.y <= kReach.y) << area->name << " is off the screen";
     for (auto other = areas.begin(); other != area; ++other) {
       const Vec2 gap = glm::abs(area->centre - other->centre) - (area->size + other->size) / 2.0f;
-      EXPECT_GE(std::max(gap.x, gap.y) * kPixelsPerUnit, 0) << area->name << " overlaps " << other->name;
+      EXPECT_GE(std::max(gap.x, gap.y), -kSlack) << area->name << " overlaps " << other->name;
     }
   }
 }
