@@ -34,7 +34,7 @@ file(GLOB plain_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets 
 list(REMOVE_ITEM plain_folders art)
 foreach(name IN LISTS plain_folders)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${name} ${ZEST_ASSETS}/${name} SYMBOLIC)
-  install(DIRECTORY assets/${name} DESTINATION ${installed_assets})
+  install(DIRECTORY assets/${name} DESTINATION ${installed_assets} REGEX "\\.(abc|md|py)$" EXCLUDE)
 endforeach()
 
 # Fonts come from the packages fonts-mplus and fonts-leckerli-one.

@@ -21,12 +21,17 @@ LogFile::LogFile(const std::filesystem::path& dataFolder) {
   console->set_level(spdlog::level::critical);
   logger = std::make_shared<spdlog::logger>("zestwick", console);
   logger->flush_on(spdlog::level::info);
-  logger->set_error_handler([console](const std::string&) { console->set_level(spdlog::level::err); });
+  auto warnOnce = [dataFolder, hasWarned = false](const std::string&) mutable {
+    if (std::exchange(hasWarned, true)) return;
+    std::fprintf(stderr, "zestwick: %s cannot be written to, so progress may not be saved\n",
+                 dataFolder.c_str());
+  };
+  logger->set_error_handler(warnOnce);
   try {
     logger->sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(
         (dataFolder / "zestwick.log").string(), kMostBytes, kOlderFiles));
-  } catch (const spdlog::spdlog_ex&) {
-    console->set_level(spdlog::level::err);
+  } catch (const spdlog::spdlog_ex& error) {
+    warnOnce(error.what());
   }
 }
 

@@ -15,7 +15,7 @@ namespace zest {
 
 class LogFile {
  public:
-  /// If the file cannot be written, errors go to the console too.
+  /// If the file cannot be written, one line on the console says so.
   explicit LogFile(const std::filesystem::path& dataFolder);
 
   void Write(LogLevel level, std::string_view text);
