@@ -27,7 +27,7 @@ target_compile_options(zest_options INTERFACE
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(zest_options INTERFACE
     # g++ 12 raises these inside std::string and std::optional on sound code.
-    -Wno-restrict -Wno-maybe-uninitialized
+    -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds
     # Lets ccache see through the precompiled header.
     -fpch-preprocess)
 endif()
