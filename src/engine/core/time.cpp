@@ -1,8 +1,10 @@
 #include "engine/core/time.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/static.h"
+#include "engine/core/time_hold.h"
 #include "engine/host/host.h"
 
 namespace zest::Time {
@@ -21,6 +23,7 @@ struct Clocks {
 };
 
 Static<Clocks> clocks;
+Static<std::vector<Ref<Referent>>> covers;
 
 }  // namespace
 
@@ -37,9 +40,12 @@ std::chrono::system_clock::time_point WallClock() { return CurrentHost().device.
 double Exact() { return clocks.game; }
 double ExactReal() { return clocks.real; }
 
+void HoldFor(Referent& cover) { covers.emplace_back(cover); }
+
 void BeginFrame(float realSeconds) {
   clocks.realDelta = std::clamp(realSeconds, 0.0f, kLongestFrame);
-  clocks.delta = clocks.realDelta * clocks.scale;
+  std::erase(covers.value(), nullptr);
+  clocks.delta = covers.empty() ? clocks.realDelta * clocks.scale : 0;
   clocks.real += clocks.realDelta;
   clocks.game += clocks.delta;
   ++clocks.frame;
