@@ -3,12 +3,16 @@
 #include "engine/io/application.h"
 #include "platform/analytics_file.h"
 #include "scenes/catalogue.h"
+#include "scenes/stand_ins/house_ads.h"
+#include "scenes/stand_ins/test_purchases.h"
 
 namespace zest {
 
 void SetUpGame([[maybe_unused]] Surroundings surroundings) {
   RegisterScenesAndTemplates();
   Service<Analytics>::Provide(std::make_shared<AnalyticsFile>(Application::DataFolder()));
+  Service<PurchaseService>::Provide(std::make_shared<TestPurchases>());
+  Service<AdNetwork>::Provide(std::make_shared<HouseAds>());
 }
 
 }  // namespace zest

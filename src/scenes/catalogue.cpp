@@ -10,6 +10,7 @@
 #include "scenes/menu/loading_overlay.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/restaurant/booster_panels.h"
+#include "scenes/store/store_popups.h"
 
 namespace zest {
 
@@ -25,6 +26,7 @@ void RegisterScenesAndTemplates() {
   RegisterKitchens();
 
   // Templates.
+  RegisterStoreTemplates();
   Resources::Register("BoostersInfoPanel", BuildBoosterInfo);
   Resources::Register("Loading", BuildLoadingOverlay);
   Resources::Register("InfoPopup", BuildInfoPopup);

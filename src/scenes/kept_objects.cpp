@@ -6,8 +6,10 @@
 #include "data/lists/plist_vog_controler.h"
 #include "data/sound/audio_controller.h"
 #include "level/target_handler.h"
+#include "services/ads/ads_handler.h"
 #include "services/analytics/track_analytics.h"
 #include "services/plugins_id_setter.h"
+#include "services/store/iap_handler.h"
 
 namespace zest {
 
@@ -27,6 +29,8 @@ void AddKeptObjects(Object& root) {
   levelLists.Add<PlistDataBinary>();
 
   root.AddChild("AudioController").Add<AudioController>();
+  root.AddChild("IapHandler").Add<IapHandler>();
+  root.AddChild("AdsHandler").Add<AdsHandler>();
 }
 
 }  // namespace zest

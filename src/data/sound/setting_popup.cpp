@@ -3,6 +3,7 @@
 #include "data/shared_preferences.h"
 #include "data/sound/audio_controller.h"
 #include "engine/basics.h"
+#include "services/ads/ads_handler.h"
 
 namespace zest {
 namespace {
@@ -46,9 +47,7 @@ void SettingPopup::ChangeMusicLevel() {
 
 void SettingPopup::CloseSettingsPopup() {
   PlayClick();
-  Close([] {
-    // PENDING(services): AdsHandler::Instance->ShowPopupsAds()
-  });
+  Close(AdsHandler::ShowPopupsAds);
 }
 
 }  // namespace zest

@@ -8,6 +8,7 @@
 #include "level/level_controller.h"
 #include "level/popups/pause_manager.h"
 #include "progression/map/res_scene_controler.h"
+#include "services/store/store_manager.h"
 
 namespace zest {
 namespace {
@@ -18,7 +19,7 @@ void OpenBoosterStore() {
     if (ResSceneControler::Instance) ResSceneControler::Instance->OpenSpecificStore(kBoosterShelf);
   } else if (PauseManager::Instance->isPaused && MainGameController::Instance) {
     MainGameController::Instance->OpenStore();
-    // PENDING(services): StoreManager::Instance->OpenSelectedStore(kBoosterShelf)
+    if (StoreManager::Instance) StoreManager::Instance->OpenSelectedStore(kBoosterShelf);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "level/customer/customer_controller.h"
 #include "level/display/radial_timer.h"
 #include "level/level_controller.h"
+#include "services/store/buy_coins_pop.h"
 
 namespace zest {
 namespace {
@@ -23,13 +24,13 @@ void RainCandies(CustomerController& customer, bool on) {
 
 }  // namespace
 
-bool MainGameController::Spend(std::string_view key, int amount, [[maybe_unused]] int shortageKind) {
+bool MainGameController::Spend(std::string_view key, int amount, int shortageKind) {
   if (Prefs::GetInt(key) >= amount) {
     Prefs::Add(key, -amount);
     return true;
   }
-  ShowPopup(enoughgemsPopup);
-  // PENDING(services): SetThisPopup(shortageKind) on the BuyCoinsPop of the object that ShowPopup returns.
+  if (const Ref<Object> popup = ShowPopup(enoughgemsPopup))
+    popup->Get<BuyCoinsPop>()->SetThisPopup(shortageKind);
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include "data/view/animation_ending_event.h"
 #include "engine/io/application.h"
 #include "level/level_controller.h"
+#include "services/ads/ads_handler.h"
 #include "services/review_service.h"
 
 namespace zest {
@@ -39,7 +40,7 @@ Routine MainGameController::DoVogStuffAndAds() {
   if (!AnimationEndingEvent::isanimationFinished) co_return;
 
   if (!isTargetAchieved()) {
-    // PENDING(services): if (currentLevelNum != 0) AdsHandler's ShowAdsAtGameOver();
+    if (currentLevelNum != 0) AdsHandler::ShowAdsAtGameOver();
     co_return;
   }
   if (IsRateAllowed()) {
@@ -49,7 +50,7 @@ Routine MainGameController::DoVogStuffAndAds() {
     ShowPopup(Resources::FindTemplate("Vog_AdsPopUp"));
   } else if (currentLevelNum >= kFirstLevelWithWinAds) {
     Log::Info("maxwinads");
-    // PENDING(services): AdsHandler's ShowAdsAtGameWin();
+    AdsHandler::ShowAdsAtGameWin();
   }
   Prefs::Save();
 }

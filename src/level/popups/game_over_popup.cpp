@@ -7,17 +7,12 @@
 #include "level/tutorial/level_tutorial.h"
 #include "progression/levels/new_level_popup.h"
 #include "progression/map/res_scene_controler.h"
+#include "services/ads/ads_handler.h"
 
 namespace zest {
 namespace {
 
 constexpr int kLossesBeforeUpgrades = 3;
-
-void WatchVideoFor(std::string_view reward) {
-  Prefs::SetFlag(SharedPreferences::CanShowDRpopup, true);
-  Prefs::SetString(SharedPreferences::RewardType, reward);
-  // PENDING(services): AdsHandler::Instance->ShowRewardedAds with no callback
-}
 
 }  // namespace
 
@@ -76,17 +71,17 @@ void GameOverPopup::OnUpgradeBtn() {
 
 void GameOverPopup::FreeGemsBtnPressed() {
   PlayClick();
-  WatchVideoFor("gems");
+  AdsHandler::WatchVideoFor(AdsHandler::kGemReward);
 }
 
 void GameOverPopup::FreeCoinsBtnPressed() {
   PlayClick();
-  WatchVideoFor("coin");
+  AdsHandler::WatchVideoFor(AdsHandler::kCoinReward);
 }
 
-void GameOverButtonControl::FreeGemsBtn() { WatchVideoFor("gems"); }
+void GameOverButtonControl::FreeGemsBtn() { AdsHandler::WatchVideoFor(AdsHandler::kGemReward); }
 
-void GameOverButtonControl::FreeCoinsBtn() { WatchVideoFor("coin"); }
+void GameOverButtonControl::FreeCoinsBtn() { AdsHandler::WatchVideoFor(AdsHandler::kCoinReward); }
 
 void GameOverButtonControl::RateBtn() {
   Prefs::SetFlag(SharedPreferences::RateUs, true);

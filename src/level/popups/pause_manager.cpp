@@ -9,6 +9,7 @@
 #include "level/level_controller.h"
 #include "level/tutorial/level_tutorial.h"
 #include "progression/levels/new_level_popup.h"
+#include "services/ads/ads_handler.h"
 #include "services/analytics/track_analytics.h"
 
 namespace zest {
@@ -41,7 +42,7 @@ void PauseManager::OnCreate() {
 
 void PauseManager::PauseGame() {
   Log::Info("--> Calling Show Ads <--");
-  // PENDING(services): AdsHandler::Instance->ShowAdsAtPause()
+  AdsHandler::ShowAdsAtPause();
   Prefs::Add(SharedPreferences::C_PauseCount);
   Listener::SetVolume(0);
   PauseGameForTutorial();

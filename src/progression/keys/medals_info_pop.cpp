@@ -8,6 +8,8 @@
 #include "progression/keys/level_keys.h"
 #include "progression/map/res_scene_controler.h"
 #include "services/analytics/track_analytics.h"
+#include "services/store/buy_coins_pop.h"
+#include "services/store/store_manager.h"
 
 namespace zest {
 namespace {
@@ -96,7 +98,7 @@ int MedalsInfoPop::GetLevelNumber(int levelNum) const { return GlobalLevel(lUR, 
 void MedalsInfoPop::BtnBuyClick() {
   if (Prefs::GetInt(SharedPreferences::diamondsCount) < calculatedPrice) {
     PlaySound(Sound::ButtonClickError, object());
-    // PENDING(services): "NotEnoughPopUp" under object().parent(), with SetThisPopup(1)
+    BuyCoinsPop::Open(*object().parent(), StoreManager::kGemsTab);
     return;
   }
   PlayClick();

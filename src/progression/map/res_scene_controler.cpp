@@ -10,6 +10,7 @@
 #include "progression/keys/level_keys.h"
 #include "progression/map/select_world_control.h"
 #include "progression/map/world_screen_shifter.h"
+#include "services/store/store_manager.h"
 
 namespace zest {
 namespace {
@@ -24,7 +25,6 @@ void ResSceneControler::OnCreate() {
   Application::SetTargetFrameRate(kFrameRate);
   Instance = Ref(this);
   congratsPopup = Resources::FindTemplate("CongratsPopup");
-  store = Resources::FindTemplate("Store");
 }
 
 void ResSceneControler::OnStart() {
@@ -99,9 +99,9 @@ void ResSceneControler::ShowKeysInfo() {
 
 void ResSceneControler::PlayClick() { PlaySound(Sound::ButtonClick, object()); }
 
-void ResSceneControler::OpenSpecificStore([[maybe_unused]] int id) {
+void ResSceneControler::OpenSpecificStore(int id) {
   PlayClick();
-  // PENDING(services): Instantiate(store, *canvas), then StoreManager::Instance->OpenSelectedStore(id)
+  StoreManager::Open(*canvas, id);
 }
 
 void ResSceneControler::StoreBtnClicked() { OpenSpecificStore(kGemsTab); }

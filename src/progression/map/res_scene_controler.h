@@ -31,7 +31,6 @@ class ResSceneControler : public Component {
   std::array<Picture, 9> activeResImages;
   std::vector<Ref<Object>> AchievementIndication;  ///< The first is on the achievements button.
   Template congratsPopup;
-  Template store;
   Ref<Object> madelInfoPopup;
   Ref<Object> newLevelPopp;
   Ref<Object> achievPopup;

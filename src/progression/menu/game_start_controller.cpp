@@ -11,6 +11,8 @@
 #include "progression/menu/first_play.h"
 #include "services/analytics/track_analytics.h"
 #include "services/service_links.h"
+#include "services/store/iap_handler.h"
+#include "services/store/store_items.h"
 
 namespace zest {
 namespace {
@@ -87,7 +89,7 @@ void GameStartController::OpenSettingPopup() {
 void GameStartController::BuyNoAds() {
   Log::Error("Buy Ads Btn clicked");
   PlayBtnSound();
-  // PENDING(services): IapHandler::insatnce->BuyItems(0)
+  IapHandler::BuyItems(kRemoveAdsItem);
 }
 
 void GameStartController::LikeBtnPressed() {

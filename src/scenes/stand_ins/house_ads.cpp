@@ -29,9 +29,10 @@ void Paint(Object& cover, const Poster& poster) {
   cover.AddChild("Sky").FillParent(2).Add<Shade>(poster.sky);
   Kit::AddRays(cover, {-290, 0}, 1300).opacity = 0.6f;
   Kit::AddIcon(cover, "ui/glow", {-290, 0}, 760);
-  Kit::Bob(Kit::AddImage(cover, fmt::format("map_restaurants/open{}", poster.restaurant), {-290, 10}, {560, 506})
-               .object(),
-           8, 3);
+  Kit::Bob(
+      Kit::AddImage(cover, fmt::format("map_restaurants/open{}", poster.restaurant), {-290, 10}, {560, 506})
+          .object(),
+      8, 3);
   Kit::AddSparkles(cover, {-290, 20}, {620, 480});
   Kit::PopIn(Kit::AddImage(cover, "menu/logo", {310, 150}, {520, 234}).object());
   Kit::AddLabel(cover, poster.headline, {310, -30}, {600, 80}, Kit::Outlined(56, Kit::kGold));
@@ -39,7 +40,8 @@ void Paint(Object& cover, const Poster& poster) {
   line.wraps = true;
   Kit::AddLabel(cover, poster.line, {310, -136}, {600, 110}, line);
 
-  Object& notice = Sheet::AddPatch(cover, "Notice", {0, 48}, {760, 52}, Sheet::kSlate).Anchored(Anchor::kBottom);
+  Object& notice =
+      Sheet::AddPatch(cover, "Notice", {0, 48}, {760, 52}, Sheet::kSlate).Anchored(Anchor::kBottom);
   Kit::AddLabel(notice, "Test advertisement: our own card, from no advertiser", {0, 0}, {720, 40},
                 Kit::Body(23, kWhite));
 }
@@ -73,8 +75,8 @@ void AddCountdown(Object& cover, int seconds, std::function<void()> onClose) {
   close.SetName("CloseAdBtn");
   Image& disc = Kit::AddIcon(corner, "ui/circle", {0, 0}, 80);
   disc.color = Sheet::kSlate;
-  disc.object().Add<Countdown>(seconds, Kit::AddLabel(disc.object(), "", {0, 0}, {60, 60}, Kit::Heading(42, kWhite)),
-                               close);
+  disc.object().Add<Countdown>(
+      seconds, Kit::AddLabel(disc.object(), "", {0, 0}, {60, 60}, Kit::Heading(42, kWhite)), close);
 }
 
 }  // namespace
@@ -84,7 +86,9 @@ void HouseAds::Load(Unit unit) {
   failsToLoad ? Tell(unit.format, Notice::kLoadFailed, "NoFill") : Tell(unit.format, Notice::kLoaded);
 }
 
-bool HouseAds::IsReady(Unit unit) const { return slots.contains(unit.format) && slots.at(unit.format).isReady; }
+bool HouseAds::IsReady(Unit unit) const {
+  return slots.contains(unit.format) && slots.at(unit.format).isReady;
+}
 
 void HouseAds::Show(Unit unit) {
   const AdFormat format = unit.format;

@@ -39,8 +39,9 @@ Button& AddChoice(Object& card, Choice choice, std::string text, std::function<v
   const bool stressed = choice != Choice::kDecline;
   const Vec2 size{card.size.x / 2 - 42, 76};
   const float side = choice == Choice::kOnly ? 0.0f : stressed ? 1.0f : -1.0f;
-  Object& button = AddPatch(card, stressed ? "AcceptBtn" : "DeclineBtn",
-                            {side * (size.x / 2 + 10), 66 - card.size.y / 2}, size, stressed ? kAccent : kTray);
+  Object& button =
+      AddPatch(card, stressed ? "AcceptBtn" : "DeclineBtn", {side * (size.x / 2 + 10), 66 - card.size.y / 2},
+               size, stressed ? kAccent : kTray);
   Kit::AddLabel(button, std::move(text), {0, 0}, size - 20.0f, Kit::Heading(30, stressed ? kWhite : kSlate));
   return button.Add<Button>([&cover = *card.parent(), answer = std::move(answer)] {
     cover.SetActive(false);

@@ -8,7 +8,7 @@ namespace zest {
 namespace {
 
 /// By item; each costs 99 cents more.
-constexpr std::array<int, kStoreItems.size()> kWholeDollars{2,  0, 3, 8, 15, 24, 0,  4,  9,
+constexpr std::array<int, kStoreItems.size()> kWholeDollars{2,  0,  3, 8, 15, 24, 0,  4,  9,
                                                             19, 49, 1, 7, 4,  29, 44, 69, 79};
 
 }  // namespace

@@ -55,7 +55,8 @@ void BuildBuyGems(Object& root) {
 void BuildNoVideo(Object& root) {
   auto& popup =
       root.Add<Popup>(Popup::Closing{"NoAdsPopupClose", 0.317f, Popup::Clock::kReal, Popup::Then::kDestroy});
-  Object& window = Kit::AddPopup(popup, {.title = "No Video", .size = {600, 460}, .ribbon = "ui/ribbon-blue"});
+  Object& window =
+      Kit::AddPopup(popup, {.title = "No Video", .size = {600, 460}, .ribbon = "ui/ribbon-blue"});
   window.SetName("Bg");
   Kit::Sway(Kit::AddImage(window, "store/no-video", {0, 62}, {230, 184}).object(), 2, 3);
   Kit::AddLabel(window, "No video is available right now.\nPlease try again later.", {0, -88}, {500, 90},
@@ -89,9 +90,10 @@ void BuildDoubleReward(Object& root) {
   popup.gemRewardObj = Kit::Holder(*popup.gemAmount);
   popup.lifeRewardObj = Kit::Holder(*popup.lifeAmount);
   Kit::AddSparkles(window, {0, -34}, {300, 170});
-  popup.dRbtn = Kit::AddButton(
-      window, "DoubleBtn", {.text = "Get 2x", .icon = "icons/video", .at = Kit::Footer(window), .size = {290, 88}},
-      Call(popup, &DoubleMyReward::ShowVideoAd));
+  popup.dRbtn =
+      Kit::AddButton(window, "DoubleBtn",
+                     {.text = "Get 2x", .icon = "icons/video", .at = Kit::Footer(window), .size = {290, 88}},
+                     Call(popup, &DoubleMyReward::ShowVideoAd));
   popup.dRbtn->restingOpacity = 0;
 }
 

@@ -51,8 +51,11 @@ void AddShelves(Object& window, StoreManager& store) {
 }
 
 void AddRemoveAdsButton(Object& window, StoreManager& store) {
-  const Kit::ButtonLook look{
-      .text = "No Ads", .icon = "icons/no-ads", .tint = Kit::Tint::kBlue, .at = {440, 211}, .size = {190, 70}};
+  const Kit::ButtonLook look{.text = "No Ads",
+                             .icon = "icons/no-ads",
+                             .tint = Kit::Tint::kBlue,
+                             .at = {440, 211},
+                             .size = {190, 70}};
   store.removeAdsBtn =
       Kit::AddButton(window, "RemoveAdsBtn", look, Call(store, &StoreManager::BuyRemoveADs)).object();
   store.removeAdsBtn->Add<removeAdsHideShowScript>();
@@ -62,9 +65,10 @@ void AddRemoveAdsButton(Object& window, StoreManager& store) {
 
 void BuildStore(Object& root) {
   auto& store = root.Add<StoreManager>();
-  Object& window = Kit::AddPopup(
-      store,
-      {.title = "Store", .size = kWindowSize, .onClose = Call(store, &StoreManager::onCloseBtn), .at = {0, -18}});
+  Object& window = Kit::AddPopup(store, {.title = "Store",
+                                         .size = kWindowSize,
+                                         .onClose = Call(store, &StoreManager::onCloseBtn),
+                                         .at = {0, -18}});
   store.coinsText = Kit::AddCounter(window, "Coins", "icons/coin", {-385, 312}, 220);
   store.gemsText = Kit::AddCounter(window, "Gems", "icons/gem", {385, 312}, 220);
   AddTabs(window, store);

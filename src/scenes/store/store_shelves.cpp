@@ -95,7 +95,8 @@ void StockCoins(Object& shelf, StoreManager& store) {
   Object& free = AddCard(shelf, "ui/card-green", 0, kCards, kColumns);
   ShowTreasure(free, "store/free-coins", "icons/coin", AdsHandler::kPayout.coins);
   AddPriceButton(free, "FreeCoinsBtn", {.text = "Free", .icon = "icons/video", .tint = Tint::kBlue},
-                 SetInappPrices::kFree, false, Call(store, &StoreManager::BuyCoins, StoreManager::kFreeCoins));
+                 SetInappPrices::kFree, false,
+                 Call(store, &StoreManager::BuyCoins, StoreManager::kFreeCoins));
   for (int item = 1; item < kCards; ++item) {
     Object& card = AddCard(shelf, "ui/card-gold", item, kCards, kColumns);
     ShowTreasure(card, StoreItemPicture(item), "icons/coin", kStoreItems[item].coins);

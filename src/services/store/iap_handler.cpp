@@ -42,7 +42,8 @@ void IapHandler::GrantStoreItem(int itemId) {
   AddCoins(item.coins);
   AddGems(item.gems);
   for (int booster = 0; booster < std::ssize(SharedPreferences::BoosterCount); ++booster) {
-    if (const int count = BoostersIn(item, booster)) Prefs::Add(SharedPreferences::BoosterCount[booster], count);
+    if (const int count = BoostersIn(item, booster))
+      Prefs::Add(SharedPreferences::BoosterCount[booster], count);
   }
   if (item.removesAds) Prefs::SetFlag(SharedPreferences::RemoveAds, true);
   if (item.hours > 0) Start(AddLife(item.hours));

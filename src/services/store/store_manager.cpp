@@ -1,6 +1,7 @@
 #include "services/store/store_manager.h"
 
 #include "data/game_data.h"
+#include "data/sound/audio_controller.h"
 #include "engine/basics.h"
 #include "engine/widgets/button.h"
 #include "level/boosters/booster_info.h"
@@ -89,7 +90,7 @@ void StoreManager::OpenBoosterInfoPopup(int boosterID) {
 }
 
 void StoreManager::onCloseBtn() {
-  PlayBtnSound();
+  PlaySound(Sound::ButtonClick, object().parent());  // The store will not last as long as the click.
   Close();
   Instance = Ref<StoreManager>();
   object().Destroy();  // Unlike other popups it does not wait for its animation.

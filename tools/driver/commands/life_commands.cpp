@@ -20,6 +20,7 @@ void Skip(Driver& driver, const std::string& arguments, Json&) { driver.Skip(Num
 void Background(Driver& driver, const std::string&, Json&) { driver.Send({Event::Kind::kBackground}); }
 void Foreground(Driver& driver, const std::string&, Json&) { driver.Send({Event::Kind::kForeground}); }
 void Restart(Driver& driver, const std::string&, Json&) { driver.Restart(); }
+void GoOnline(Driver& driver, const std::string&, Json&) { driver.web().reach = PacedWeb::Reach::kLoopback; }
 
 }  // namespace
 
@@ -31,6 +32,7 @@ std::vector<Command> LifeCommands() {
       {"background", "minimises the game", Background},
       {"foreground", "brings it back", Foreground},
       {"restart", "quits and launches again", Restart},
+      {"connect", "gives the device a network that reaches only this machine", GoOnline},
   };
 }
 
