@@ -5,14 +5,19 @@
 #include "scenes/catalogue.h"
 #include "scenes/stand_ins/house_ads.h"
 #include "scenes/stand_ins/test_purchases.h"
+#include "platform/notification_schedule.h"
+#include "platform/system/desktop_notice.h"
 
 namespace zest {
 
-void SetUpGame([[maybe_unused]] Surroundings surroundings) {
+void SetUpGame(Surroundings surroundings) {
   RegisterScenesAndTemplates();
   Service<Analytics>::Provide(std::make_shared<AnalyticsFile>(Application::DataFolder()));
   Service<PurchaseService>::Provide(std::make_shared<TestPurchases>());
   Service<AdNetwork>::Provide(std::make_shared<HouseAds>());
+  Service<Notifications>::Provide(std::make_shared<NotificationSchedule>(
+      Application::DataFolder(), CurrentHost().device,
+      surroundings == Surroundings::kDesktop ? ShowDesktopNotice : nullptr));
 }
 
 }  // namespace zest

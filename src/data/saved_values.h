@@ -15,6 +15,12 @@ inline bool IsSwitchedOn(std::string_view key) { return Prefs::Holds(key, "YES")
 /// What the device's clock shows.
 inline DateTime LocalNow() { return ToLocalTime(Time::WallClock()); }
 
+/// The time away since that moment. There is none since "never", nor on a clock that was set back.
+inline float SecondsSince(DateTime moment) {
+  const DateTime now = LocalNow();
+  return moment == kZeroDate || moment > now ? 0 : static_cast<float>((now - moment).count());
+}
+
 /// `kZeroDate` if none was saved.
 inline DateTime SavedDate(std::string_view key) { return ParseDateText(Prefs::GetString(key)); }
 inline void SaveDate(std::string_view key, DateTime moment) { Prefs::SetString(key, ToDateText(moment)); }

@@ -15,6 +15,9 @@ inline bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
+/// The text with the number in place of every `mark`.
+std::string FillIn(std::string_view text, std::string_view mark, int number);
+
 /// The pieces between separators, empty ones included: "a,,b" gives three, and "" gives one.
 std::vector<std::string> Split(std::string_view text, char separator);
 

@@ -3,6 +3,8 @@
 #include <random>
 
 #include "platform/window/frame_pacer.h"
+#include "engine/host/notifications.h"
+#include "engine/io/application.h"
 
 namespace zest {
 namespace {
@@ -31,6 +33,7 @@ void Desktop::Run(Engine& engine) {
 void Desktop::RunFrame(Engine& engine, float realSeconds) {
   while (std::optional<Event> event = window.NextEvent()) engine.Post(std::move(*event));
   engine.Step(realSeconds);
+  if (auto* notifications = Service<Notifications>::Get()) notifications->DeliverDue();
   sound.SetSuspended(engine.IsInBackground());
   if (engine.IsInBackground() || engine.HasQuit()) return;
   painter.Paint(engine.Draw());

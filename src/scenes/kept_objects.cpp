@@ -10,6 +10,7 @@
 #include "services/analytics/track_analytics.h"
 #include "services/plugins_id_setter.h"
 #include "services/store/iap_handler.h"
+#include "scenes/daily/kept_daily.h"
 
 namespace zest {
 
@@ -31,6 +32,7 @@ void AddKeptObjects(Object& root) {
   root.AddChild("AudioController").Add<AudioController>();
   root.AddChild("IapHandler").Add<IapHandler>();
   root.AddChild("AdsHandler").Add<AdsHandler>();
+  AddKeptDailyObjects(root);
 }
 
 }  // namespace zest

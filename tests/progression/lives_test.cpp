@@ -4,11 +4,15 @@
 #include "progression/lives/lifes_add_counter.h"
 #include "scenes/kit/lives_counter.h"
 #include "support/game_test.h"
+#include "progression/daily/game_time_manager.h"
 
 namespace zest {
 namespace {
 
-void BuildScreenWithLives(Scene& scene) { Kit::AddLivesCounter(scene.canvas, {0, 0}); }
+void BuildScreenWithLives(Scene& scene) {
+  scene.root.AddChild("Clock").Add<GameTimeManager>();
+  Kit::AddLivesCounter(scene.canvas, {0, 0});
+}
 
 class Lives : public GameTest {
  protected:

@@ -9,6 +9,7 @@
 #include "engine/io/application.h"
 #include "engine/io/web_request.h"
 #include "services/service_links.h"
+#include "progression/daily/game_time_manager.h"
 
 namespace zest {
 namespace {
@@ -139,7 +140,7 @@ Routine PlistVOGControler::GetCountryCode() {
 Routine PlistVOGControler::CheckAdsBlockCountries() {
   co_await Until([this] { return ipDat.status == IPData::kSuccess && !blockedCountries.empty(); });
   blockAds = std::ranges::count(blockedCountries, ipDat.countryCode) > 0;
-  // PENDING(daily): if (GameTimeManager::instance && GameTimeManager::instance->testing) blockAds = false;
+  if (GameTimeManager::IsTesting()) blockAds = false;
   Log::Info("Setting blocking to: {} for country: {}", blockAds.value(), ipDat.countryCode);
 }
 

@@ -1,12 +1,11 @@
 #include "progression/lives/lifes_add_counter.h"
 
-#include <algorithm>
-
 #include "data/saved_values.h"
 #include "data/shared_preferences.h"
 #include "data/text.h"
 #include "engine/basics.h"
 #include "progression/lives/init_script.h"
+#include "progression/daily/game_time_manager.h"
 
 namespace zest {
 namespace {
@@ -19,11 +18,6 @@ constexpr float kLastSecond = 1;
 int MissingLives() { return InitScript::CapOfLife - InitScript::lifes; }
 
 void MarkExit() { InitScript::DateOfExit = ToDateText(LocalNow()); }
-
-/// Time away counts only on a clock that is known to be right.
-bool IsClockTrusted() {
-  return true;  // PENDING(daily): GameTimeManager::isTimeOk
-}
 
 std::string RefillText() {
   if (Prefs::Flag(SharedPreferences::isUnlimitedLifeActive)) {
@@ -61,11 +55,9 @@ void LIFESAddCounter::OnBackground() { MarkExit(); }
 void LIFESAddCounter::ResetTimer() { InitScript::RestLifeTimer = TotalTimeForRestLife; }
 
 bool LIFESAddCounter::CheckPassedTime() {
-  if (ParseDateText(InitScript::DateOfExit) == kZeroDate || !IsClockTrusted()) MarkExit();
+  if (ParseDateText(InitScript::DateOfExit) == kZeroDate || !GameTimeManager::isTimeOk) MarkExit();
   Log::Error("Date of exit is : {}", InitScript::DateOfExit.value());
-  const auto away = LocalNow() - ParseDateText(InitScript::DateOfExit);
-  const float elapsed =
-      std::max(0.0f, static_cast<float>(away.count()));  // The clock may have been set back.
+  const float elapsed = SecondsSince(ParseDateText(InitScript::DateOfExit));
   MarkExit();  // Or the same time away would pay for the next life that is lost, too.
 
   if (elapsed > TotalTimeForRestLife * static_cast<float>(MissingLives())) {

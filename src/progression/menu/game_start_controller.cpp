@@ -13,6 +13,7 @@
 #include "services/service_links.h"
 #include "services/store/iap_handler.h"
 #include "services/store/store_items.h"
+#include "progression/daily/game_time_manager.h"
 
 namespace zest {
 namespace {
@@ -27,9 +28,9 @@ bool FlagOrUnset(std::string_view key) { return !Prefs::Has(key) || Prefs::Flag(
 }  // namespace
 
 void GameStartController::OnStart() {
-  unlckResDbgBtn->SetActive(false);
+  unlckResDbgBtn->SetActive(GameTimeManager::IsTesting());
   PlayMusic(Sound::MainMenu);
-  // PENDING(daily): GameTimeManager::instance->CalculateDayForReward()
+  GameTimeManager::CalculateDayForReward();
   if (!Resources::FindTemplate("Loading")) Log::Info("Couldnt find loading screen");
   ShowPrivacyOrMarkInvitation();
 

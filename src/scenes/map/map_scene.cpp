@@ -18,6 +18,7 @@
 #include "scenes/map/level_list.h"
 #include "scenes/map/map_frame.h"
 #include "scenes/map/map_tutorial.h"
+#include "progression/challenges/daily_challenge_system.h"
 
 namespace zest {
 namespace {
@@ -114,6 +115,7 @@ void AddTutorial(MapFrame& frame, const Island& island) {
 
 void BuildMapScene(Scene& scene) {
   scene.root.AddChild("MedalManager").Add<MedilManger>();
+  scene.root.AddChild("DailyChallenges").Add<DailyChallengeSystem>();
   Object& controller = scene.root.AddChild("MapController");
   auto& map = controller.Add<Map>();
   auto& effects = controller.Add<WorldParticalHandler>();

@@ -1,0 +1,104 @@
+#include "progression/daily/game_time_manager.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <sstream>
+
+#include "data/saved_values.h"
+#include "data/shared_preferences.h"
+#include "engine/basics.h"
+#include "engine/io/application.h"
+#include "engine/io/web_request.h"
+#include "progression/daily/calendar_rewards.h"
+#include "services/service_links.h"
+
+namespace zest {
+namespace {
+
+using namespace SharedPreferences;
+
+constexpr float kPatienceSeconds = 5;
+
+/// "Mon, 09 Mar 2026 07:05:00 GMT" in local time; `kZeroDate` for anything else.
+DateTime ParseHttpDate(const std::string& header) {
+  std::istringstream text(header);
+  text.imbue(std::locale::classic());
+  std::tm universal{};
+  text >> std::get_time(&universal, "%a, %d %b %Y %H:%M:%S GMT");
+  return text ? ToLocalTime(std::chrono::system_clock::from_time_t(timegm(&universal))) : kZeroDate;
+}
+
+void AdvanceCalendar(DateTime today) {
+  if (Prefs::Flag(CanReciveDailyReward)) return;
+  const bool streakGoesOn = today == DateOf(SavedDate(DateForNextReward));
+  if (!streakGoesOn && today == DateOf(SavedDate(DateForClaimReward))) return;
+  const int claimed = std::clamp(Prefs::GetInt(DailyRewardCounter), 0, kCalendarDays);
+  Prefs::SetFlag(CanReciveDailyReward, true);
+  Prefs::SetInt(DailyRewardCounter, streakGoesOn ? claimed % kCalendarDays + 1 : 1);
+}
+
+void AdvancePlayDay(DateTime now) {
+  const DateTime nextPlayDayDate = DateOf(SavedDate(NextPlayDayDate));
+  const bool isFirstPlay = DateOf(SavedDate(CurrentPlayDayDate)) == nextPlayDayDate;
+  if (!isFirstPlay && now < nextPlayDayDate) return;
+  SaveDate(CurrentPlayDayDate, now);
+  SaveDate(NextPlayDayDate, now + std::chrono::days(1));
+  if (isFirstPlay) return;
+
+  Log::Info("User has returned here to play");
+  Prefs::Add(AC_playDays);
+  Prefs::SetFlag(CanGiveReturnerReward, true);
+  Prefs::SetFlag(CanStartSOcountdown, true);
+}
+
+}  // namespace
+
+DateTime GameTimeManager::GetLocalTime() { return LocalNow(); }
+
+void GameTimeManager::OnCreate() {
+  if (KeepOnlyFirst(instance, *this)) CheckTimeWithServer();
+}
+
+void GameTimeManager::OnQuit() {
+  SaveDate(DateOfExit, GetLocalTime());
+  Prefs::Save();
+}
+
+void GameTimeManager::CheckTimeWithServer() {
+  systemtime = GetLocalTime();
+  isInternetAwailable = Application::IsNetworkReachable();
+  isCheckingTime = isInternetAwailable && !testing;
+  if (isCheckingTime) {
+    Start(AskServer());
+  } else {
+    isTimeOk = true;
+  }
+}
+
+Routine GameTimeManager::AskServer() {
+  WebRequest request(ServiceValue(ServiceSetting::kClockUrl), kPatienceSeconds);
+  co_await request.Finished();
+  isCheckingTime = false;
+  if (request.Failed()) {
+    Log::Info("Errore accure: {}", request.error());
+    isTimeOk = true;
+    co_return;
+  }
+  servertime = ParseHttpDate(request.Header("date").value_or(""));
+  isTimeOk = DateOf(systemtime) == DateOf(servertime);
+  if (isTimeOk) {
+    Log::Info("Time is looking good.");
+  } else {
+    Log::Info("System time is not correct set you current time to : {}this is system time: {}",
+              ToDateText(servertime), ToDateText(systemtime));
+  }
+}
+
+void GameTimeManager::CalculateDayForReward() {
+  if (!isTimeOk) return;
+  const DateTime now = GetLocalTime();
+  AdvanceCalendar(DateOf(now));
+  AdvancePlayDay(now);
+}
+
+}  // namespace zest
