@@ -2,11 +2,11 @@
 
 #include "engine/io/application.h"
 #include "platform/analytics_file.h"
+#include "platform/notification_schedule.h"
+#include "platform/system/desktop_notice.h"
 #include "scenes/catalogue.h"
 #include "scenes/stand_ins/house_ads.h"
 #include "scenes/stand_ins/test_purchases.h"
-#include "platform/notification_schedule.h"
-#include "platform/system/desktop_notice.h"
 
 namespace zest {
 

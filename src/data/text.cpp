@@ -32,7 +32,8 @@ std::string_view Trim(std::string_view text) {
 std::string FillIn(std::string_view text, std::string_view mark, int number) {
   const std::size_t at = text.find(mark);
   if (at == std::string_view::npos) return std::string(text);
-  return fmt::format("{}{}{}", text.substr(0, at), number, FillIn(text.substr(at + mark.size()), mark, number));
+  return fmt::format("{}{}{}", text.substr(0, at), number,
+                     FillIn(text.substr(at + mark.size()), mark, number));
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {

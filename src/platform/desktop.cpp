@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "platform/window/frame_pacer.h"
 #include "engine/host/notifications.h"
 #include "engine/io/application.h"
+#include "platform/window/frame_pacer.h"
 
 namespace zest {
 namespace {

@@ -31,7 +31,8 @@ void NotificationSchedule::Cancel(int id) {
 }
 
 void NotificationSchedule::CancelAll(Status status) {
-  if (std::erase_if(entries, [status](const auto& entry) { return entry.second.status == status; }) > 0) Store();
+  if (std::erase_if(entries, [status](const auto& entry) { return entry.second.status == status; }) > 0)
+    Store();
 }
 
 void NotificationSchedule::DeliverDue() {

@@ -6,11 +6,11 @@
 #include "data/lists/plist_vog_controler.h"
 #include "data/sound/audio_controller.h"
 #include "level/target_handler.h"
+#include "scenes/daily/kept_daily.h"
 #include "services/ads/ads_handler.h"
 #include "services/analytics/track_analytics.h"
 #include "services/plugins_id_setter.h"
 #include "services/store/iap_handler.h"
-#include "scenes/daily/kept_daily.h"
 
 namespace zest {
 

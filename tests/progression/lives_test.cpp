@@ -1,10 +1,10 @@
 #include "data/saved_values.h"
+#include "progression/daily/game_time_manager.h"
 #include "progression/levels/new_level_popup.h"
 #include "progression/lives/init_script.h"
 #include "progression/lives/lifes_add_counter.h"
 #include "scenes/kit/lives_counter.h"
 #include "support/game_test.h"
-#include "progression/daily/game_time_manager.h"
 
 namespace zest {
 namespace {

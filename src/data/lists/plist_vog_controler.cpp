@@ -8,8 +8,8 @@
 #include "engine/basics.h"
 #include "engine/io/application.h"
 #include "engine/io/web_request.h"
-#include "services/service_links.h"
 #include "progression/daily/game_time_manager.h"
+#include "services/service_links.h"
 
 namespace zest {
 namespace {

@@ -6,6 +6,7 @@
 #include "data/sound/audio_controller.h"
 #include "data/text.h"
 #include "progression/achievements/achievement_manager.h"
+#include "services/ads/ads_handler.h"
 
 namespace zest {
 namespace {
@@ -100,12 +101,13 @@ void AchievementPopup::CollectBtnPressed(int achivID) {
 
   SetAchievemntUI(achivID);
   PunchScale(Bar(achivID).trophyImg->object(), Vec3(0.8f), 1);
-  if (!complete && AchievementManager::instance) Start(AchievementManager::instance->CheckMyStatus(achivID, true));
+  if (!complete && AchievementManager::instance)
+    Start(AchievementManager::instance->CheckMyStatus(achivID, true));
 }
 
 void AchievementPopup::CloseAchivePopup() {
   PlayClick();
-  Close();  // PENDING(services): AdsHandler::ShowPopupsAds
+  Close(AdsHandler::ShowPopupsAds);
 }
 
 void AchievementPopup::PlaySound(Sound name) { zest::PlaySound(name, object()); }

@@ -28,7 +28,8 @@ constexpr std::array<ChallengeRules, kReplayLevel> kRules{{
     {CAN_LevelPlay, C_LevelPlayCount, "icons/replay", {3, 5}},
 }};
 
-constexpr ChallengeTask kDishMaster{kServeDishes, "Dish Master", "Prepare and Serve CAN Dishes to Customers."};
+constexpr ChallengeTask kDishMaster{kServeDishes, "Dish Master",
+                                    "Prepare and Serve CAN Dishes to Customers."};
 constexpr ChallengeTask kHelpYourself{kUseBoosters, "Help Yourself", "Use CAN Booster in any level."};
 
 constexpr std::array<ChallengeDay, kChallengeDays> kDays{{

@@ -14,8 +14,20 @@ inline constexpr int kNotOffered = -1;
 /// Saved games hold these numbers.
 namespace ChallengeKind {
 enum : int {
-  kWinLevels = 1, kCollectKeys, kServeCustomers, kServeDishes, kServeToppings, kUpgradeKitchen, kGetLikes,
-  kBurnDishes, kLoseCustomers, kUseBoosters, kWatchVideos, kServeDrinks, kCollectAchievements, kPause,
+  kWinLevels = 1,
+  kCollectKeys,
+  kServeCustomers,
+  kServeDishes,
+  kServeToppings,
+  kUpgradeKitchen,
+  kGetLikes,
+  kBurnDishes,
+  kLoseCustomers,
+  kUseBoosters,
+  kWatchVideos,
+  kServeDrinks,
+  kCollectAchievements,
+  kPause,
   kReplayLevel,
 };
 }  // namespace ChallengeKind

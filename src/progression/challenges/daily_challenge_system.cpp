@@ -83,7 +83,8 @@ void DailyChallengeSystem::SetChallenge(int chalCount) {
   const ChallengeDay& day = ChallengeDayNumbered(chalCount);
   activeChal.clear();
   if (setNewValues) {
-    for (int place = 0; place < kMostTasksADay; ++place) Prefs::SetFlag(Key(ChalRewardCollected, place), false);
+    for (int place = 0; place < kMostTasksADay; ++place)
+      Prefs::SetFlag(Key(ChalRewardCollected, place), false);
   }
   for (const ChallengeTask& task : day.tasks) {
     if (task.kind == 0) break;

@@ -19,23 +19,21 @@ struct Reminder {
 };
 
 constexpr Reminder kReminders[] = {
-    {10min,
-     "Haven’t you started Cooking Today 🍳!",
+    {10min, "Haven’t you started Cooking Today 🍳!",
      "Some ingredients are rotting in your kitchen, come back quickly and restock!?🍳"},
-    {30min,
-     "Have you Upgraded your Kitchen?",
-     "You left your best dish on the stove,come back quickly before a classic dish has to be thrown in the bin!♨️♨️"},
-    {1h,
-     "Special day for your Restaurant!👨🏼🍳",
-     "👨🏼🍳A true chef doesn’t take a long break👨🏼🍳return to show everyone who the true kitchen warrior is!"},
-    {12h,
-     "Need Help for making yummy Cuisines🌮?",
-     "Hey! I am here, I will be helping you.🌮?❓,It’s not fair to keep your customers waiting in the queue for your bestsellers!"},
-    {24h,
-     "Are you New to Cooking👩👨🍳?",
-     "The best is yet to unfold.👩👨🍳,return to your kitchen to explore the pantry full of exotic ingredients as a reward!"},
-    {48h,
-     "Retry all levels!",
+    {30min, "Have you Upgraded your Kitchen?",
+     "You left your best dish on the stove,come back quickly before a classic dish has to be thrown in the "
+     "bin!♨️♨️"},
+    {1h, "Special day for your Restaurant!👨🏼🍳",
+     "👨🏼🍳A true chef doesn’t take a long break👨🏼🍳return to show everyone who the true kitchen warrior "
+     "is!"},
+    {12h, "Need Help for making yummy Cuisines🌮?",
+     "Hey! I am here, I will be helping you.🌮?❓,It’s not fair to keep your customers waiting in the queue "
+     "for your bestsellers!"},
+    {24h, "Are you New to Cooking👩👨🍳?",
+     "The best is yet to unfold.👩👨🍳,return to your kitchen to explore the pantry full of exotic ingredients "
+     "as a reward!"},
+    {48h, "Retry all levels!",
      "The cook off is about to begin!,Game face on and show your true calibre as the next big chef!"},
 };
 

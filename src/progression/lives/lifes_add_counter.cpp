@@ -4,8 +4,8 @@
 #include "data/shared_preferences.h"
 #include "data/text.h"
 #include "engine/basics.h"
-#include "progression/lives/init_script.h"
 #include "progression/daily/game_time_manager.h"
+#include "progression/lives/init_script.h"
 
 namespace zest {
 namespace {

@@ -8,12 +8,12 @@
 #include "data/sound/audio_controller.h"
 #include "engine/basics.h"
 #include "engine/io/application.h"
+#include "progression/daily/game_time_manager.h"
 #include "progression/menu/first_play.h"
 #include "services/analytics/track_analytics.h"
 #include "services/service_links.h"
 #include "services/store/iap_handler.h"
 #include "services/store/store_items.h"
-#include "progression/daily/game_time_manager.h"
 
 namespace zest {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "data/game_data.h"
 #include "level/display/balance_counters.h"
+#include "progression/challenges/daily_challenge_system.h"
 #include "progression/description/select_level_popup.h"
 #include "progression/keys/medal_counter.h"
 #include "progression/keys/medil_manger.h"
@@ -18,7 +19,6 @@
 #include "scenes/map/level_list.h"
 #include "scenes/map/map_frame.h"
 #include "scenes/map/map_tutorial.h"
-#include "progression/challenges/daily_challenge_system.h"
 
 namespace zest {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/basics.h"
 #include "engine/io/application.h"
+#include "progression/challenges/daily_challenge_system.h"
 #include "services/analytics/track_analytics.h"
 #include "services/store/purchase_service.h"
 #include "services/store/store_items.h"
@@ -68,9 +69,12 @@ void IapHandler::AddGems(int gems) { Prefs::Add(SharedPreferences::diamondsCount
 
 Routine IapHandler::AddLife(int hours) {
   Prefs::Add(kWaitingHoursKey, hours);
-  co_return;
-  // PENDING(daily): for the co_return: co_await Until(DailyChallengeSystem::instance exists); then, if
-  // kWaitingHoursKey holds more than 0: delete the key, AddUnlimitedLife(that many), Prefs::Save().
+  co_await Until([] { return bool(DailyChallengeSystem::instance); });
+  const int waiting = Prefs::GetInt(kWaitingHoursKey);
+  if (waiting <= 0) co_return;  // An earlier purchase has started these hours along with its own.
+  Prefs::Delete(kWaitingHoursKey);
+  DailyChallengeSystem::instance->AddUnlimitedLife(waiting);
+  Prefs::Save();
 }
 
 }  // namespace zest
