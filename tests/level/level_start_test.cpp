@@ -8,15 +8,6 @@ namespace {
 
 using LevelStart = Kitchen;
 
-/// Says the number of its step.
-class NumberedTutorial : public LevelTutorial {
- public:
-  NumberedTutorial() : LevelTutorial(kNuggetsRestaurant) {}
-
- private:
-  std::string GetTutMessageAndPosition() override { return std::to_string(tutorialID); }
-};
-
 TEST_F(LevelStart, ShowsItsTargetsAndFollowsThem) {
   OpenLevel(kNuggetsRestaurant, 3, {.orders = {"D,D,D"}, .stars = {10, 15, 50}, .rules = {"burn", "nlc"}});
   for (const char* row : {"Coins", "NLC", "Burn", "Time"})
@@ -66,7 +57,9 @@ TEST_F(LevelStart, ATutorialsPauseAddsTimeAndHoldsTheClockForAFrame) {
 
 TEST_F(LevelStart, KeepsNothingOfALevelLeftAtAnAwkwardMoment) {
   OpenLevel(kNuggetsRestaurant, 3, {.orders = {"D"}, .goal = "likes", .rules = {"trash"}});
-  Scenes::Root().AddChild("Tutorial").Add<NumberedTutorial>().ShowThisTutorial(1);
+  SetFlag("isResTutorialCompleted6", false);
+  LevelTutorial::Show(1);
+  ASSERT_TRUE(LevelTutorial::isTutorialActive);
   for (const char* flag : {"isPatienceFilled", "DontCallItTwiceForCoins"}) SetFlag(flag);
   OpenScene([](Scene&) {});
   EXPECT_FALSE(LevelTutorial::isTutorialActive);
@@ -86,7 +79,8 @@ TEST_F(LevelStart, KeepsNothingOfALevelLeftAtAnAwkwardMoment) {
 TEST_F(LevelStart, AMessageStopsTheClockAndLetsOnlyItsOwnStepThrough) {
   OpenLevel(kNuggetsRestaurant, 1, {.orders = {"D", "D", "D", "D"}, .seconds = 60});
   SetInt("CustomerCount", 7);
-  Scenes::Root().AddChild("Tutorial").Add<NumberedTutorial>().ShowThisTutorial(2);
+  SetFlag("isResTutorialCompleted6", false);
+  LevelTutorial::Show(2);
   Wait(20s);
   EXPECT_EQ(CustomerController::Present().size(), 2u);
   EXPECT_EQ(Seated().PatienceShare(), 1);

@@ -8,15 +8,6 @@
 namespace zest {
 namespace {
 
-/// Steps without texts, which only the stations move on.
-class BareTutorial : public LevelTutorial {
- public:
-  using LevelTutorial::LevelTutorial;
-
- private:
-  std::string GetTutMessageAndPosition() override { return ""; }
-};
-
 class Dishes : public StationTest {
  protected:
   static float BurnSeconds() { return HasOneDish() ? 15 : 7; }
@@ -189,7 +180,7 @@ TEST_P(Dishes, NewItemsAreShownOffOnce) {
 TEST_P(Dishes, ALessonCannotBeLedAstray) {
   Open({"D"});
   Patient(0);
-  Scenes::Root().AddChild("Lesson").Add<BareTutorial>(restaurant());
+  SetFlag(LevelTutorial::CompletedKey(restaurant()), false);
   if (!HasOneDish()) {
     for (const int starterStep : {6, 7, 9}) {
       LevelTutorial::Show(starterStep);

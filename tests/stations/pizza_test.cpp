@@ -1,5 +1,5 @@
 // The pizza restaurant, whose dishes go into the oven on their trays, and its lessons.
-#include "level/tutorial/pizza_tutorial.h"
+#include "level/tutorial/level_tutorial.h"
 #include "stations/station_test.h"
 
 namespace zest {
@@ -138,7 +138,6 @@ class PizzaLessons : public PizzaKitchenTest {
   void OpenLesson(int level) {
     withTutorials = true;
     OpenLevel(restaurant(), level);
-    if (!LevelTutorial::Instance) Scenes::Root().AddChild("Tutorial").Add<TutorialRes03>();
     Step(2);
   }
 };
@@ -161,7 +160,7 @@ TEST_P(PizzaLessons, ThePizzaIsTaughtStepByStep) {
 TEST_P(PizzaLessons, TheLasagneCannotBeLedOnByThePizzaBins) {
   OpenLesson(GameData::aptzrUnlkLvl);
   ASSERT_TRUE(LevelTutorial::IsAt(7));
-  static_cast<TutorialRes03&>(*LevelTutorial::Instance).onChalkButton();
+  Tap("TutorialOk");
   Assemble("M");
   EXPECT_TRUE(LevelTutorial::IsAt(8));
   Bake("A");
@@ -178,7 +177,6 @@ TEST_P(PizzaLessons, AToppingWaitsForItsMessageWhichThenStaysAway) {
   Tap("Plate1_1");
   EXPECT_EQ(CountShown("raw_M"), 1);
   Until([] { return LevelTutorial::isTutorialActive.value(); });
-  Tap("Bin3");  // Asks for the message again.
   Tap("Dressing1");
   Wait(1s);
   EXPECT_FALSE(LevelTutorial::isTutorialActive);

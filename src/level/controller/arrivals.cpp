@@ -70,7 +70,6 @@ void MainGameController::UpdateCustomersUnderTutorial() {
     }
   } else if (!ToppingsTutorialCompleted) {
     ToppingsTutorialCompleted = HasCustomerToSeat() && SeatNextCustomer();
-    canCreateNewCustomer = false;
   }
 }
 

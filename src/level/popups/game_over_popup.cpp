@@ -40,7 +40,7 @@ void GameOverPopup::OnFrame() {
 }
 
 Routine GameOverPopup::HintAtUpgrades() {
-  [[maybe_unused]] constexpr int kUpgradeHintStep = 18;
+  constexpr int kUpgradeHintStep = 18;
   co_await Until(&HasOpened);
   if (ResSceneControler::resID != GameData::FirstRestaurantIndex) co_return;
   if (Prefs::Flag(LevelTutorial::StepKey(GameData::FirstRestaurantIndex, kUpgradeHintStep))) co_return;
@@ -60,6 +60,7 @@ void GameOverPopup::OnReplayBtn() {
     return;
   }
   PlayClick();
+  LevelTutorial::Hide();
   ShowLevelDescription();
 }
 

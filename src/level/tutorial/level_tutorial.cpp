@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "data/game_data.h"
 #include "data/shared_preferences.h"
-#include "engine/draw/label.h"
-#include "engine/scene/screen.h"
+#include "data/text.h"
+#include "level/customer/customer_controller.h"
 
 namespace zest {
 
@@ -61,11 +62,18 @@ void LevelTutorial::DisableAll() {
 }
 
 void LevelTutorial::PlaceMessage(std::string text) {
-  if (TutMain) {
-    TutMain->FindBelow("TutTxt")->Get<Label>()->text = std::move(text);
-    TutMain->SetPosition(Camera::Main().ViewportToWorld(TutMainPos));
-  }
-  if (TutBlack) TutBlack->SetPosition(Camera::Main().ViewportToWorld(TutBlackPos));
+  stage->Present(std::move(text), TutMainPos, cue);
+}
+
+// The generator goes by flags that all restaurants share, so it may not know that this lesson is due.
+void LevelTutorial::PrepareLesson(std::string_view code, std::initializer_list<Ref<Object>> stations) {
+  stage->keepClear.insert(stage->keepClear.end(), stations);
+  if (GameData::customersOrder.empty()) return;
+  std::string& order = GameData::customersOrder.front();
+  std::vector<std::string> items = Split(order, ',');
+  if (std::ranges::find(items, code) != items.end()) return;
+  if (items.size() == kMostOrderItems) items.pop_back();
+  order = fmt::format("{},{}", code, fmt::join(items, ","));
 }
 
 void LevelTutorial::OnCreate() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/basics.h"
+#include "level/tutorial/tutorial_stage.h"
 
 namespace zest {
 
@@ -38,26 +39,33 @@ class LevelTutorial : public Component {
   const int restaurant;
   int tutorialID = 0;    ///< The step shown last.
   Ref<Object> TutMain;   ///< The message, with its Label on "TutTxt".
-  Ref<Object> TutBlack;  ///< The pointer.
+  Ref<Object> TutBlack;  ///< The pointer and the dark around it.
+  Ref<TutorialStage> stage;
 
   virtual void ShowThisTutorial(int id);
   virtual void EnableAll();
   virtual void DisableAll();
+  /// The message's button, which is shown only at the steps at which it does something.
+  virtual void onChalkButton() = 0;
 
  protected:
-  /// The text of step `tutorialID`. Sets TutMainPos and TutBlackPos.
+  static constexpr std::string_view kUnknownStepText = "Tutorial";
+  static constexpr Vec3 kScreenCentre{0.5f, 0.5f, 0};
+
+  /// The text of step `tutorialID`. Sets TutMainPos and the cue.
   virtual std::string GetTutMessageAndPosition() = 0;
   /// Only the first restaurant has something to say about that.
   virtual void ShowFirstBurnDishTutorial(std::string_view /*stoveName*/) {}
   /// Writes the text and moves message and pointer to their places.
   void PlaceMessage(std::string text);
+  /// Sees to it that the first customer wants the lesson's dish, and that no message covers its stations.
+  void PrepareLesson(std::string_view code, std::initializer_list<Ref<Object>> stations);
 
   void OnCreate() override;
   void OnDestroy() override;
 
-  // Viewport points.
-  Vec3 TutMainPos{0};
-  Vec3 TutBlackPos{0};
+  Vec3 TutMainPos{0};  ///< The viewport point that the message starts looking for a clear place from.
+  TutorialCue cue;
 };
 
 }  // namespace zest

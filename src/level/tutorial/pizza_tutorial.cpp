@@ -4,9 +4,8 @@
 #include <array>
 
 #include "data/game_data.h"
+#include "data/menu_rules.h"
 #include "data/shared_preferences.h"
-#include "engine/scene/screen.h"
-#include "engine/widgets/button.h"
 #include "level/customer/customer_controller.h"
 #include "progression/levels/new_level_popup.h"
 
@@ -17,13 +16,14 @@ using Target = Ref<Object> TutorialRes03::*;
 
 constexpr int kFirstPizzaStep = 1, kServePizzaStep = 6, kLasagneGreetingStep = 7, kServeLasagneStep = 13;
 constexpr int kLasagneKey = 5;
-constexpr Vec3 kScreenCentre{0.5f, 0.5f, 0}, kUpperPanel{0.4f, 0.6f, 0}, kLowerPanel{0.3f, 0.3f, 0};
+constexpr Vec3 kUpperPanel{0.4f, 0.6f, 0}, kLowerPanel{0.3f, 0.3f, 0};
 constexpr Vec3 kUnknownToppingPanel{0.7f, 0.3f, 0};
 constexpr float kCustomerSearchSeconds = 0.5f, kSeatCheckSeconds = 0.2f;
 
 struct Step {
   std::string_view text;
   Target target;
+  bool waits = false;
 };
 
 /// From step 1.
@@ -31,14 +31,14 @@ constexpr std::array<Step, kServeLasagneStep> kSteps = {{
     {"Tap Pizza Dough First!", &TutorialRes03::main1},
     {"Apply Toppings to Pizza!", &TutorialRes03::main2},
     {"Move Pizza to Oven!", &TutorialRes03::mPlate},
-    {"Wait Until Pizza is Baked Completely", &TutorialRes03::mBurner},
+    {"Wait Until Pizza is Baked Completely", &TutorialRes03::mBurner, true},
     {"Tap Pizza and Place it on Tray!", &TutorialRes03::mBurner},
     {"Serve Customer", &TutorialRes03::mPlate},
     {"Lets Serve this Customer Cheeze Lasagnea.!", nullptr},
     {"Tap on Raw Lasagnea!", &TutorialRes03::appatizer1},
     {"Add Cheeesse Cheese Topping on it.", &TutorialRes03::appatizer2},
     {"Tap to move it in oven.", &TutorialRes03::aPlate},
-    {"Wait Until its Baked.", &TutorialRes03::aBurner},
+    {"Wait Until its Baked.", &TutorialRes03::aBurner, true},
     {"Here its Ready tap it to take out of oven.", &TutorialRes03::aBurner},
     {"Now Serve this to make customer happy.", &TutorialRes03::aPlate},
 }};
@@ -129,12 +129,17 @@ void TutorialRes03::OnDestroy() {
 void TutorialRes03::OnStart() {
   DisableAll();
   const int level = NewLevelPopup::resLevel;
-  if (level == 0 && !Prefs::Flag(CompletedKey(restaurant))) return StartDishLesson(kFirstPizzaStep);
+  if (level == 0 && !Prefs::Flag(CompletedKey(restaurant))) {
+    PrepareLesson("M", {main1, main2, mBurner, mPlate});
+    return StartDishLesson(kFirstPizzaStep);
+  }
   if (level == GameData::aptzrUnlkLvl && !Prefs::Flag(StepKey(restaurant, kLasagneKey))) {
+    PrepareLesson("A", {appatizer1, appatizer2, aBurner, aPlate});
     return StartDishLesson(kLasagneGreetingStep);
   }
   for (const ToppingLesson& lesson : kToppingLessons) {
     if (level != lesson.level || Prefs::Flag(StepKey(restaurant, lesson.stepKey))) continue;
+    PrepareLesson(NewItemAt(restaurant, level)->code, {mPlate, aPlate});
     *lesson.armed = true;
     tutDressingid = lesson.messageID;
     Prefs::SetFlag(SharedPreferences::isPatienceFreezed, true);
@@ -180,31 +185,22 @@ Routine TutorialRes03::IsCustomerOnSeat() {
 }
 
 std::string TutorialRes03::GetTutorialMessageAndPositions() {
-  const bool isGreeting = tutorialID == kLasagneGreetingStep;
-  SetActive(okImg, isGreeting);
-  if (TutBlack) TutBlack->Child(0).opacity = isGreeting ? 0 : 1;
-  if (Button* button = isGreeting && TutMain ? TutMain->GetBelow<Button>() : nullptr) {
-    button->onClick = Call(*this, &TutorialRes03::onChalkButton);
-  }
   TutMainPos = kUpperPanel;
-  if (tutorialID < kFirstPizzaStep || tutorialID > kServeLasagneStep) return "Tutorial";
+  if (tutorialID < kFirstPizzaStep || tutorialID > kServeLasagneStep) return std::string(kUnknownStepText);
   const Step& step = kSteps[tutorialID - kFirstPizzaStep];
-  PointAt(step.target ? this->*step.target : nullptr);
+  cue = {.subject = step.target ? this->*step.target : nullptr,
+         .hasHand = !step.waits,
+         .hasButton = tutorialID == kLasagneGreetingStep};
   return std::string(step.text);
 }
 
 std::string TutorialRes03::GetDressingMessageAndPositions() {
-  SetActive(okImg, false);
   TutMainPos = kUnknownToppingPanel;
   const auto lesson = std::ranges::find(kToppingLessons, tutDressingid, &ToppingLesson::messageID);
-  if (lesson == kToppingLessons.end()) return "Tutorial";
+  if (lesson == kToppingLessons.end()) return std::string(kUnknownStepText);
   TutMainPos = lesson->panel;
-  PointAt(this->*lesson->message.target);
+  cue = {.subject = this->*lesson->message.target};
   return std::string(lesson->message.text);
-}
-
-void TutorialRes03::PointAt(Ref<Object> target) {
-  TutBlackPos = target ? Camera::Main().WorldToViewport(target->Position()) : kScreenCentre;
 }
 
 }  // namespace zest

@@ -25,7 +25,6 @@ class TutorialRes03 : public LevelTutorial {
 
   TutorialRes03() : LevelTutorial(3) {}
 
-  Ref<Object> okImg;  ///< Says that the message wants a tap.
   // What the pointer points at.
   Ref<Object> main1, main2, mBurner, mPlate;
   Ref<Object> appatizer1, appatizer2, aBurner, aPlate;
@@ -35,7 +34,7 @@ class TutorialRes03 : public LevelTutorial {
   void ShowThisTutorial(int id) override;
   void ShowDressingTutorial(int tutid);
   void DisableAll() override;
-  void onChalkButton();
+  void onChalkButton() override;
 
  private:
   void OnCreate() override;
@@ -46,7 +45,6 @@ class TutorialRes03 : public LevelTutorial {
   std::string GetTutMessageAndPosition() override { return GetTutorialMessageAndPositions(); }
   std::string GetTutorialMessageAndPositions();
   std::string GetDressingMessageAndPositions();
-  void PointAt(Ref<Object> target);
 };
 
 }  // namespace zest

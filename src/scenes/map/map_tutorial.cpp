@@ -1,6 +1,7 @@
 #include "scenes/map/map_tutorial.h"
 
 #include "progression/map/tutorial_level_screen.h"
+#include "scenes/kit/coaching.h"
 #include "scenes/kit/kit.h"
 
 namespace zest {
@@ -11,19 +12,15 @@ constexpr Vec2 kBoardSize{700, 176};
 void AddIndicator(Object& layer, TutorialLevelScreen& tutorial) {
   Object& indicator = Kit::AddGroup(layer, "Indicator");
   indicator.Add<Button>(Call(tutorial, &TutorialLevelScreen::onChalkButton)).restingOpacity = 1;
-  Object& ring = Kit::AddImage(indicator, "map/spotlight").object().Sized(0, 0).FillParent(18);
-  Kit::Pulse(ring, 0.03f, 1);
-  Object& hand = Kit::AddImage(indicator, "ui/hand", {-14, 18}).object().Anchored(Anchor::kBottomRight);
-  Kit::Bob(hand.Scaled(0.8f), 7, 0.9f);
+  Kit::AddFocusFrame(indicator);
+  Kit::AddHand(indicator, {-14, 18}).Anchored(Anchor::kBottomRight);
   tutorial.tutIndicationLayer = indicator;
 }
 
 void AddMessageBox(Object& layer, TutorialLevelScreen& tutorial) {
   Object& box = Kit::AddGroup(layer, "MessageBox");
   tutorial.TutMsgBox = Kit::PopIn(box);
-  Object& board = Kit::AddPictureButton(box, "Chalkboard", "map/chalkboard", {0, 0}, kBoardSize,
-                                        Call(tutorial, &TutorialLevelScreen::onChalkButton))
-                      .object();
+  Object& board = Kit::AddChalkboard(box, kBoardSize, Call(tutorial, &TutorialLevelScreen::onChalkButton));
   tutorial.tutMsgText = Kit::AddLabel(board, "", {22, 10}, kBoardSize - Vec2(130, 68), Kit::Body(27, kWhite));
   Kit::Pulse(Kit::AddIcon(board, "icons/next", {kBoardSize.x / 2 - 44, -26}, 30).object(), 0.2f, 0.9f);
 
@@ -34,10 +31,7 @@ void AddMessageBox(Object& layer, TutorialLevelScreen& tutorial) {
   Kit::AddLabel(hint, "Tap to continue", {22, -48}, {300, 26}, Kit::Heading(19, Kit::kGold));
   tutorial.continueTxtObj = hint;
 
-  Object& portrait =
-      Kit::AddPictureButton(box, "Chef", "ui/round-cream", {-kBoardSize.x / 2 - 30, 0}, {186, 186}, goOn)
-          .object();
-  Kit::AddIcon(portrait, "chef/face", {0, 10}, 178);
+  Kit::AddChefPortrait(box, {-kBoardSize.x / 2 - 30, 0}, 186, goOn);
 }
 
 }  // namespace

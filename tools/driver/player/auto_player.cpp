@@ -5,7 +5,6 @@
 
 #include "driver/screen_reading.h"
 #include "engine/basics.h"
-#include "engine/draw/label.h"
 #include "engine/scene/screen.h"
 #include "level/level_controller.h"
 
@@ -64,14 +63,11 @@ bool AutoPlayer::DeclineRescue() {
 
 /// Taps where the hand points; where there is no hand, or that changed nothing, the message's button.
 bool AutoPlayer::FollowTutorial() {
-  const Object* panel = FindByName("TutMain");
-  if (!panel) return false;
   const Object* hand = FindByName("TutorialHand");
   const std::optional<Vec2> button = PointToTap("TutorialOk");
-  const std::string& message = panel->GetBelow<Label>()->text;
-  const bool triedTheHand = std::exchange(pointedMessage, message) == message;
-  if (button && (!hand || triedTheHand)) {
-    pointedMessage.clear();
+  const bool pressesButton = button && (!hand || triedTheHand);
+  triedTheHand = button && !pressesButton;
+  if (pressesButton) {
     TapLate(*button);
   } else if (hand) {
     TapLate(Camera::Main().WorldToWindow(hand->Position()));

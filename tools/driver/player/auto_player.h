@@ -1,8 +1,6 @@
 // The automatic player. It knows what the screen shows, reacts late, and acts by taps alone.
 #pragma once
 
-#include <string>
-
 #include "driver/driver.h"
 #include "driver/player/cook.h"
 
@@ -40,7 +38,7 @@ class AutoPlayer {
   Driver& driver;
   float tapSeconds;
   float readyAt = 0;  ///< When the hand can tap again, in real seconds.
-  std::string pointedMessage;
+  bool triedTheHand = false;
 };
 
 }  // namespace zest

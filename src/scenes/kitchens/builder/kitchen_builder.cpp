@@ -159,7 +159,7 @@ void BuildKitchen(Scene& scene, const KitchenLayout& layout) {
   BuildReveal(kitchen);
   BuildBurnWarning(kitchen);
   ConnectController(kitchen);
-  // PENDING(tutorials): add the restaurant's tutorial; its pointer targets are the fields of `kitchen`.
+  BuildTutorial(kitchen);
 }
 
 }  // namespace zest

@@ -110,6 +110,7 @@ void AddTapArea(Object& object, Picture picture, Vec2 offset = Vec2(0));
 void BuildCourses(KitchenBuilder& kitchen);
 void BuildDrinks(KitchenBuilder& kitchen);
 void BuildSideOrders(KitchenBuilder& kitchen);
+void BuildTutorial(KitchenBuilder& kitchen);
 
 /// The whole scene of a restaurant.
 void BuildKitchen(Scene& scene, const KitchenLayout& layout);

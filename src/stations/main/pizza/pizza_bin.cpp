@@ -23,12 +23,13 @@ void MainIngredientsHandler_3::OnPress() {
 
 void MainIngredientsHandler_3::placeIngredient() {
   if (!TutorialRes03::Pass((IsPart(factoryID) ? kBaseStep : kToppingStep)[CourseOf(factoryID)])) return;
-  if (factoryID == kRawMain && TutorialRes03::IsPizzaToppingArmed()) TutorialRes03::AwaitCustomer();
   IngredientTapHandler_3* slot = FindSlot();
   if (!slot) return;
   auto& limit = MainGameController::mainIngredientsInfo.at(factoryID - 1);
   if (++limit.CurrentCount >= limit.MaxCount) limit.CanCreate = false;
   Fill(*slot);
+  // Only now: the message must not ask for a topping while there is no pizza to put it on.
+  if (factoryID == kRawMain && TutorialRes03::IsPizzaToppingArmed()) TutorialRes03::AwaitCustomer();
 }
 
 IngredientTapHandler_3* MainIngredientsHandler_3::FindSlot() const {

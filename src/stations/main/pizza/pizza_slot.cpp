@@ -114,12 +114,11 @@ void IngredientTapHandler_3::LeaveOven() {
 
 void IngredientTapHandler_3::Serve() {
   Log::Info("This is when Dish is ready to serve to customers");
+  // The lesson that waits for this lasagne could not go on without it.
+  if (TutorialRes03::isLasagneaTut && course() == Course::kStarter) return;
   servedCustomer = ChooseCustomer(CustomerController::Present(), Code());
   if (!servedCustomer) {
-    // A lesson that waits for this dish could not go on without it.
-    const bool isNeeded =
-        TutorialRes03::ismainTut || (TutorialRes03::isLasagneaTut && course() == Course::kStarter);
-    if (taps.Tap(*this) && !isNeeded) Start(MoveToTrash());
+    if (taps.Tap(*this) && !TutorialRes03::ismainTut) Start(MoveToTrash());
     return;
   }
   Log::Info("Delivered to customer");
