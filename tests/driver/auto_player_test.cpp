@@ -12,8 +12,8 @@ class FirstVisit : public Kitchen, public testing::WithParamInterface<std::tuple
 
 TEST_P(FirstVisit, ThePlayerFollowsTheTutorialAndWins) {
   const auto [restaurant, index] = GetParam();
-  const int level =
-      (restaurant == kNuggetsRestaurant ? std::array{0, 2, 6, 9, 13, 19} : std::array{0, 2, 6, 11, 15, 19})[index];
+  const int level = (restaurant == kNuggetsRestaurant ? std::array{0, 2, 6, 9, 13, 19}
+                                                      : std::array{0, 2, 6, 11, 15, 19})[index];
   withTutorials = true;
   OpenLevel(restaurant, level);
   EXPECT_TRUE(AutoPlayer(driver).PlayLevel().won) << "level " << level;

@@ -4,6 +4,7 @@
 #include "data/game_data.h"
 #include "data/menu_rules.h"
 #include "data/shared_preferences.h"
+#include "engine/io/tap_target.h"
 #include "engine/scene/inspect.h"
 #include "engine/scene/screen.h"
 #include "level/tutorial/level_tutorial.h"
@@ -27,7 +28,6 @@ class Tutorials : public Kitchen {
       Wait(0.5s);
       if (isOver()) return;
       ExpectSubjectUncovered();
-      if (getenv("SHOTS") && attempt == 0) { Wait(0.6s); Shot(fmt::format("{}/r{}-{:02}-{:02}.png", getenv("SHOTS"), Level().selectdRes, Level().currentResLevel, step)); }
       if (Sees("TutorialHand") && (attempt == 0 || !CanTap("TutorialOk"))) {
         TapOn(Shown("TutorialHand"));
       } else if (CanTap("TutorialOk")) {
@@ -50,7 +50,9 @@ class Tutorials : public Kitchen {
 
   static void ExpectSubjectUncovered() {
     if (!Sees("TutChalk")) return;
-    const auto area = [](const Object& it) { return Rect::Around({0, 0}, it.size).Transformed(it.WorldMatrix()); };
+    const auto area = [](const Object& it) {
+      return Rect::Around({0, 0}, it.size).Transformed(it.WorldMatrix());
+    };
     for (const char* part : {"Chalkboard", "Chef"}) {
       const Object& piece = *Shown("TutMain").FindBelow(part);
       EXPECT_TRUE(area(piece).Intersection(area(Shown("TutChalk"))).IsEmpty()) << "step " << Current();
@@ -85,18 +87,12 @@ void PrintTo(const Lesson& lesson, std::ostream* out) {
 
 std::vector<Lesson> AllLessons() {
   std::vector<Lesson> lessons = {
-      {3, 0, 1, 6, "isResTutorialCompleted3"},
-      {3, 2, 7, 13, "TutRes03_5"},
-      {8, 0, 1, 5, "isResTutorialCompleted8"},
-      {6, 0, 1, 8, "DirectedGamePlay"},
-      {6, 2, 10, 11, "TutRes06_011"},
-      {6, 4, 12, 12, "TutRes06_012"},
-      {6, 6, 13, 13, "TutRes06_013"},
-      {6, 9, 14, 14, "TutRes06_014"},
-      {6, 10, 15, 15, "isLikesTutCompleted"},
-      {6, 11, 16, 16, "TutRes06_016"},
-      {6, 13, 17, 17, "TutRes06_017"},
-      {6, 19, 22, 22, "TutRes06_022"},
+      {3, 0, 1, 6, "isResTutorialCompleted3"}, {3, 2, 7, 13, "TutRes03_5"},
+      {8, 0, 1, 5, "isResTutorialCompleted8"}, {6, 0, 1, 8, "DirectedGamePlay"},
+      {6, 2, 10, 11, "TutRes06_011"},          {6, 4, 12, 12, "TutRes06_012"},
+      {6, 6, 13, 13, "TutRes06_013"},          {6, 9, 14, 14, "TutRes06_014"},
+      {6, 10, 15, 15, "isLikesTutCompleted"},  {6, 11, 16, 16, "TutRes06_016"},
+      {6, 13, 17, 17, "TutRes06_017"},         {6, 19, 22, 22, "TutRes06_022"},
   };
   for (const int r : {0, 1, 2, 4, 5, 7}) {
     lessons.push_back({r, 0, r == 0 || r == 7 ? 2 : 1, 5, fmt::format("isResTutorialCompleted{}", r)});
@@ -157,8 +153,10 @@ TEST_F(Tutorials, AFirstCustomerWhoWantsSomethingElseAlsoOrdersTheLessonsDish) {
 
 TEST_F(Tutorials, AnUnfinishedFirstDayStartsOverAfterARestart) {
   OpenLevel(kNuggetsRestaurant, 0);
-  Until("Welcome as Corvane! This is your first day and a chance to make a great first impression with your "
-        "cooking skills!", 3s);
+  Until(
+      "Welcome as Corvane! This is your first day and a chance to make a great first impression with your "
+      "cooking skills!",
+      3s);
   Tap("Tutorial/TutMain/Chef");
   Follow(7);
   Quit();
@@ -259,7 +257,8 @@ TEST_F(Tutorials, TheHintAfterTheFirstLossLeavesThePopupsButtonsFree) {
   Until("GiveUpBtn");
   Tap("GiveUpBtn");
   Until("Upgrade Your Kitchen Equipment to serve faster and More customers.");
-  for (const char* button : {"Upgrade", "FreeGemsBtn", "FreeCoinsBtn", "CloseBtn"}) EXPECT_TRUE(CanTap(button));
+  for (const char* button : {"Upgrade", "FreeGemsBtn", "FreeCoinsBtn", "CloseBtn"})
+    EXPECT_TRUE(CanTap(button));
   Tap("Replay");
   EXPECT_FALSE(Sees("TutMain"));
 }

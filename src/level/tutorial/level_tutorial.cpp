@@ -61,13 +61,11 @@ void LevelTutorial::DisableAll() {
   SetActive(TutBlack, false);
 }
 
-void LevelTutorial::PlaceMessage(std::string text) {
-  stage->Present(std::move(text), TutMainPos, cue);
-}
+void LevelTutorial::PlaceMessage(std::string text) { stage->Present(std::move(text), TutMainPos, cue); }
 
 // The generator goes by flags that all restaurants share, so it may not know that this lesson is due.
 void LevelTutorial::PrepareLesson(std::string_view code, std::initializer_list<Ref<Object>> stations) {
-  stage->keepClear.insert(stage->keepClear.end(), stations);
+  stage->lessonStations = stations;
   if (GameData::customersOrder.empty()) return;
   std::string& order = GameData::customersOrder.front();
   std::vector<std::string> items = Split(order, ',');

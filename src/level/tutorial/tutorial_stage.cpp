@@ -52,7 +52,8 @@ void TutorialStage::Present(std::string text, Vec3 place, const TutorialCue& new
   FitBoard();
   okButton->SetActive(cue.hasButton);
   // The steps of a lesson leave the board where it is for as long as they can.
-  if (std::exchange(wishedPlace, place) != place) restingPlace = OnStage(Camera::Main().ViewportToWorld(place));
+  if (std::exchange(wishedPlace, place) != place)
+    restingPlace = OnStage(Camera::Main().ViewportToWorld(place));
   // Not placed yet: the tap that led here may still move the subject.
   isPlaced = false;
 }
@@ -130,21 +131,28 @@ std::vector<TutorialStage::Obstacle> TutorialStage::Obstacles() const {
   std::vector<Obstacle> obstacles;
   if (cue.subject) {
     const Vec2 wrist = Vec2(hand->localPosition) + Vec2(hand->localScale) * Vec2(kHandReach, -kHandReach);
-    const Rect withHand = Union(Grown(Rect::Around(Vec2(frame->localPosition), frame->size), kLightMargin / 2),
-                                {wrist, wrist});
+    const Rect withHand =
+        Union(Grown(Rect::Around(Vec2(frame->localPosition), frame->size), kLightMargin / 2), {wrist, wrist});
     obstacles.push_back({withHand, kSubjectWeight});
-  }
-  for (const auto customer : CustomerController::Present()) {
-    obstacles.push_back({AreaOfSeat(customer->destination)});
-  }
-  for (const Ref<Object> thing : keepClear) {
-    if (thing && thing->IsActive()) obstacles.push_back({AreaOf(*thing)});
   }
   for (const Button* button : object().parent()->GetAllBelow<Button>()) {
     if (button->IsLive() && !button->object().IsWithin(object())) {
       obstacles.push_back({AreaOf(button->object()), kButtonWeight});
     }
   }
+  const bool isOverPopup = object().SiblingIndex() != ownSiblingIndex;
+  if (isOverPopup) return obstacles;
+
+  for (const auto customer : CustomerController::Present()) {
+    obstacles.push_back({AreaOfSeat(customer->destination)});
+  }
+  const auto avoid = [&](const std::vector<Ref<Object>>& things) {
+    for (const Ref<Object> thing : things) {
+      if (thing && thing->IsActive()) obstacles.push_back({AreaOf(*thing)});
+    }
+  };
+  avoid(keepClear);
+  if (cue.subject) avoid(lessonStations);
   return obstacles;
 }
 

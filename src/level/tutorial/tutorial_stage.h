@@ -30,6 +30,7 @@ class TutorialStage : public Component {
   Ref<Object> frame, hand, arrow;
   /// The message stays off these while they are shown, as it does off its subject, customers and buttons.
   std::vector<Ref<Object>> keepClear;
+  std::vector<Ref<Object>> lessonStations;  ///< And off these, unless it is only talk.
 
   /// `place` is the viewport point at which the message would like to be.
   void Present(std::string text, Vec3 place, const TutorialCue& newCue);

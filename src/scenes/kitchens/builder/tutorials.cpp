@@ -81,7 +81,8 @@ void AddStage(const KitchenBuilder& kitchen, LevelTutorial& tutorial, std::funct
 auto StationsOf(KitchenBuilder& kitchen, Course course) {
   const CourseStations& stations = kitchen.Of(course);
   auto all = std::tuple(stations.partBin, stations.rawBin, stations.cookware.at(0), stations.plates.at(0));
-  if (kitchen.restaurant != Pizza::kRestaurant && AssemblyOf(kitchen.restaurant, course) == Assembly::kCookedFirst) {
+  if (kitchen.restaurant != Pizza::kRestaurant &&
+      AssemblyOf(kitchen.restaurant, course) == Assembly::kCookedFirst) {
     std::swap(std::get<0>(all), std::get<1>(all));
   }
   return all;
