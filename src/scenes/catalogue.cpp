@@ -11,6 +11,7 @@
 #include "scenes/menu/main_menu.h"
 #include "scenes/restaurant/booster_panels.h"
 #include "scenes/store/store_popups.h"
+#include "scenes/upgrades/upgrade_popup.h"
 
 namespace zest {
 
@@ -28,6 +29,7 @@ void RegisterScenesAndTemplates() {
   // Templates.
   RegisterStoreTemplates();
   Resources::Register("BoostersInfoPanel", BuildBoosterInfo);
+  Resources::Register("KitchenUpgrades", BuildUpgradePopup);
   Resources::Register("Loading", BuildLoadingOverlay);
   Resources::Register("InfoPopup", BuildInfoPopup);
   Resources::Register("LevelDescpPopup", BuildLevelDescription);

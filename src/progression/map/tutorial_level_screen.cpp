@@ -9,6 +9,7 @@
 #include "progression/map/res_scene_controler.h"
 #include "progression/map/world_partical_handler.h"
 #include "progression/map/world_screen_shifter.h"
+#include "progression/upgrades/kitchen_upgrade_items.h"
 
 namespace zest {
 namespace {
@@ -255,17 +256,25 @@ void TutorialLevelScreen::ActOnLevelDescription(int step) {
           fmt::format("Booster0{}", step - kBurnProofBooster + 1));
     case kUpgradeButton: ShowThisTutorial(kUpgradeItem); return mLevelPopup->OnUpgradeBtn();
     case kUpgradeItem:
-      // PENDING(upgrades): KitchenUpgradeItems::instance->OnKitchenItemClicked(0)
+      KitchenUpgradeItems::instance->OnKitchenItemClicked(kMainPlates);
       return ShowThisTutorial(kUpgradeDetails);
     case kUpgradeDetails: return ShowThisTutorial(kFreeUpgrade);
     case kFreeUpgrade: return BuyFreeUpgrade();
   }
 }
 
-void TutorialLevelScreen::BuyFreeUpgrade() {
+bool TutorialLevelScreen::AwaitsFreeUpgrade() {
+  return Instance && tutorialID == kFreeUpgrade && !Prefs::Flag(isUpgradeTutCompleted);
+}
+
+void TutorialLevelScreen::FinishUpgradeLesson() {
   Prefs::SetFlag(isUpgradeTutCompleted, true);
   for (int step = kUpgradeButton; step <= kFreeUpgrade; ++step) MarkSeen(step);
-  // PENDING(upgrades): KitchenUpgradeItems::instance->OnUpgradeBtn()
+}
+
+void TutorialLevelScreen::BuyFreeUpgrade() {
+  FinishUpgradeLesson();
+  KitchenUpgradeItems::instance->OnUpgradeBtn();
 }
 
 }  // namespace zest

@@ -83,6 +83,9 @@ class TutorialLevelScreen : public Component {
   static void MarkSeen(int id);
   /// Whether the step waits for a tap on a restaurant.
   static bool AsksForRestaurant() { return tutorialID == kFirstRestaurant || tutorialID == kNewRestaurant; }
+  /// Whether the upgrade lesson has come as far as its free upgrade, and that has not been taken.
+  static bool AwaitsFreeUpgrade();
+  static void FinishUpgradeLesson();
   /// Whether the step leaves this point of the world to the map below.
   bool LetsThrough(Vec3 world) const;
 

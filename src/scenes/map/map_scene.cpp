@@ -19,6 +19,7 @@
 #include "scenes/map/level_list.h"
 #include "scenes/map/map_frame.h"
 #include "scenes/map/map_tutorial.h"
+#include "scenes/upgrades/upgrade_popup.h"
 
 namespace zest {
 namespace {
@@ -77,7 +78,7 @@ void AddPopups(MapFrame& frame) {
   map.newLevelPopp->Get<NewLevelPopup>()->levelDescpPopup =
       frame.AddPopup("LevelDescription", BuildLevelDescription);
   map.madelInfoPopup = frame.AddPopup("KeysPopup", BuildKeysPopup);
-  // PENDING(upgrades): frame.AddPopup("KitchenUpgrades", ...), also as the description's KitchenUpgradePopup
+  frame.scene.canvas.GetBelow<SelectLevelPopup>()->KitchenUpgradePopup = AddUpgradePopup(frame);
   // PENDING(daily): map.achievPopup, map.returnerRewardPopup, map.EObtn (hidden, in frame.right) and the
   // offers
 }
@@ -108,7 +109,9 @@ void AddTutorial(MapFrame& frame, const Island& island) {
   tutorial.doubleCreditObj = description.FindBelow("Booster03");
 
   tutorial.KitchenUpgradeScreen = canvas.FindChild("KitchenUpgrades");
-  // PENDING(upgrades): tutorial.kitchenItemObj (item 0), kitchenInfoArea (its details) and kitchenBuyObj
+  tutorial.kitchenItemObj = tutorial.KitchenUpgradeScreen->FindBelow("Item0");
+  tutorial.kitchenInfoArea = tutorial.KitchenUpgradeScreen->FindBelow("Details");
+  tutorial.kitchenBuyObj = tutorial.KitchenUpgradeScreen->FindBelow("BuyBtn");
 }
 
 }  // namespace
