@@ -5,6 +5,7 @@
 #include "scenes/kitchens/kitchens.h"
 #include "scenes/level_popups/description_popup.h"
 #include "scenes/level_popups/result_popups.h"
+#include "scenes/lives/life_popups.h"
 #include "scenes/map/map_scene.h"
 #include "scenes/menu/info_popup.h"
 #include "scenes/menu/loading_overlay.h"
@@ -30,6 +31,9 @@ void RegisterScenesAndTemplates() {
   RegisterStoreTemplates();
   Resources::Register("BoostersInfoPanel", BuildBoosterInfo);
   Resources::Register("KitchenUpgrades", BuildUpgradePopup);
+  Resources::Register("NoLifePopup", BuildNoLifePopup);
+  Resources::Register("LifeCongImg", BuildLivesRefilled);
+  Resources::Register("LifeTimeShop", BuildLifeShop);
   Resources::Register("Loading", BuildLoadingOverlay);
   Resources::Register("InfoPopup", BuildInfoPopup);
   Resources::Register("LevelDescpPopup", BuildLevelDescription);

@@ -1,8 +1,7 @@
-#include "progression/upgrades/kitchen_upgrade_items.h"
-
 #include "level/popups/game_over_popup.h"
 #include "progression/map/res_scene_controler.h"
 #include "progression/map_test.h"
+#include "progression/upgrades/kitchen_upgrade_items.h"
 
 namespace zest {
 namespace {
@@ -36,7 +35,8 @@ class KitchenUpgrades : public MapTest {
   /// "Amount 1 2" for the row of that name.
   static std::string Figures(std::string_view row) {
     std::vector<std::string> texts;
-    for (const Label* label : Shown(fmt::format("Details/{}", row)).GetAllBelow<Label>()) texts.push_back(label->text);
+    for (const Label* label : Shown(fmt::format("Details/{}", row)).GetAllBelow<Label>())
+      texts.push_back(label->text);
     return fmt::format("{}", fmt::join(texts, " "));
   }
 
@@ -119,6 +119,7 @@ TEST_F(KitchenUpgrades, TooLittleMoneyBuysNothing) {
   Buy(kGlasses);
   EXPECT_EQ(Int("coinsCount"), 1);
   EXPECT_FALSE(Prefs::Has("r6drink"));
+  EXPECT_TRUE(Sees("NotEnoughPopUp(copy)"));
 }
 
 TEST_F(KitchenUpgrades, SideOrdersOpenAtTheirLevelButStartersAreNeverLocked) {

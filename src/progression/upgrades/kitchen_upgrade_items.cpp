@@ -8,9 +8,12 @@
 #include "progression/map/res_scene_controler.h"
 #include "progression/map/tutorial_level_screen.h"
 #include "services/analytics/track_analytics.h"
+#include "services/store/buy_coins_pop.h"
 
 namespace zest {
 namespace {
+
+constexpr int kLackOfCoins = 0, kLackOfGems = 1;
 
 Key FullKitchenKey(int restaurant) { return {SharedPreferences::IsKitchenFullyUpgraded, restaurant}; }
 
@@ -146,6 +149,7 @@ void KitchenUpgradeItems::ShowInfo() {
     PriceTextAfter->SetNumber(upgrade.NextSellingPrice());
   } else {
     dishAmount->SetActive(true);
+    dishAmount->localPosition.y = upgrade.ShortensCooking() ? -cookingTime->localPosition.y : 0;
     DishTextBefore->SetNumber(upgrade.Level());
     DishTextAfter->SetNumber(upgrade.Level() + 1);
   }
@@ -171,7 +175,7 @@ void KitchenUpgradeItems::OnUpgradeBtn() {
     UnlockSelectedItem();
   } else {
     PlaySound(Sound::ButtonClickError, object());
-    // PENDING(upgrades): BuyCoinsPop::Open(Scenes::CurrentCanvas(), upgrade.IsProduct() ? gems : coins)
+    BuyCoinsPop::Open(Scenes::CurrentCanvas(), upgrade.IsProduct() ? kLackOfGems : kLackOfCoins);
   }
   HideInfoPopup();
 }

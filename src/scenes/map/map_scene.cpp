@@ -1,6 +1,7 @@
 #include "scenes/map/map_scene.h"
 
 #include "data/game_data.h"
+#include "data/sound/audio_controller.h"
 #include "level/display/balance_counters.h"
 #include "progression/challenges/daily_challenge_system.h"
 #include "progression/description/select_level_popup.h"
@@ -33,7 +34,10 @@ void AddCounters(MapFrame& frame) {
   const auto place = [](int index) { return Vec2(Kit::InRow(index, kCounters, kPitch), 0); };
   Object& bar = frame.topBar;
 
-  Kit::AddLivesCounter(bar, place(0));  // PENDING(upgrades): its plus opens the life shop
+  Kit::AddLivesCounter(bar, place(0), [&canvas = frame.scene.canvas] {
+    PlaySound(Sound::ButtonClick, canvas);
+    Instantiate("LifeTimeShop", canvas);
+  });
   Kit::AddCounter(bar, "CoinBar", "icons/coin", place(1), kWidth,
                   Call(frame.map, &Map::OpenSpecificStore, kCoinsTab))
       .object()

@@ -1,9 +1,9 @@
 #include "scenes/upgrades/upgrade_details.h"
 
 #include "engine/motion/animator.h"
+#include "engine/motion/ease.h"
 #include "progression/upgrades/kitchen_upgrade.h"
 #include "scenes/kit/kit.h"
-#include "engine/motion/ease.h"
 
 namespace zest {
 namespace {
@@ -40,17 +40,19 @@ Object& AddFigures(Object& details, const char* name, Picture icon, float y, Ref
 void AddDetails(Object& card, Panel& panel) {
   Object& details = Kit::AddImage(card, "ui/inset", {0, -56}, {306, 140}).object();
   details.SetName("Details");
-  panel.dishAmount = AddFigures(details, "Amount", "icons/dish", kRowY, panel.DishTextBefore, panel.DishTextAfter);
+  panel.dishAmount =
+      AddFigures(details, "Amount", "icons/dish", kRowY, panel.DishTextBefore, panel.DishTextAfter);
   panel.cookingTime =
       AddFigures(details, "Seconds", "icons/clock", -kRowY, panel.TimeTextBefore, panel.TimeTextAfter);
-  panel.productPrice = AddFigures(details, "Earns", "icons/coin", 0, panel.PriceTextBefore, panel.PriceTextAfter);
+  panel.productPrice =
+      AddFigures(details, "Earns", "icons/coin", 0, panel.PriceTextBefore, panel.PriceTextAfter);
   panel.itemLockedText = Kit::AddLabel(details, "", {0, 0}, {270, 110}, Kit::Body(27));
 }
 
 void AddBuyButton(Object& card, Panel& panel) {
-  panel.UpgradeBtb = Kit::AddButton(
-      card, "BuyBtn", {"Locked", panel.coinSprite, Kit::Tint::kOrange, {0, -184}, {250, 88}},
-      Call(panel, &Panel::OnUpgradeBtn));
+  panel.UpgradeBtb =
+      Kit::AddButton(card, "BuyBtn", {"Locked", panel.coinSprite, Kit::Tint::kOrange, {0, -184}, {250, 88}},
+                     Call(panel, &Panel::OnUpgradeBtn));
   Kit::Caption(*panel.UpgradeBtb).object().SetName("PriceTxt");
   panel.UpgradeBtb->object().FindChild("Icon")->SetName("CoinIcon");
 }
@@ -68,7 +70,9 @@ void AddUpgradeDetails(Object& parent, Panel& panel, Vec2 at) {
   panel.itemName = Kit::AddLabel(card, "", {-6, 208}, {260, 44}, Kit::Heading(30));
   AddDetails(card, panel);
   AddBuyButton(card, panel);
-  Kit::AddCloseButton(card, kCardSize / 2.0f - 14.0f, Call(panel, &Panel::CloseInfoPopup)).object().Sized(68, 68);
+  Kit::AddCloseButton(card, kCardSize / 2.0f - 14.0f, Call(panel, &Panel::CloseInfoPopup))
+      .object()
+      .Sized(68, 68);
 }
 
 }  // namespace zest

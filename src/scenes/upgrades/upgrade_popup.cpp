@@ -24,7 +24,7 @@ constexpr int kNuggets = 6, kDonuts = 8;
 
 struct ItemLook {
   const char* name;
-  const char* picture;  ///< In the restaurant's own sheet.
+  const char* picture;     ///< In the restaurant's own sheet.
   int oddRestaurant = -1;  ///< One whose sheet lacks that picture, or has a more telling one.
   const char* oddPicture = nullptr;
 };
@@ -44,7 +44,8 @@ constexpr ItemLook kLooks[kUpgradeItemCount] = {
 
 Picture ItemPicture(int restaurant, int item) {
   const ItemLook& look = kLooks[item];
-  return fmt::format("{}/{}", KitchenSheet(restaurant), restaurant == look.oddRestaurant ? look.oddPicture : look.picture);
+  return fmt::format("{}/{}", KitchenSheet(restaurant),
+                     restaurant == look.oddRestaurant ? look.oddPicture : look.picture);
 }
 
 /// Stands the cards of the groups that are shown side by side, centred, with a gap between two groups.
@@ -81,9 +82,10 @@ Object& AddLevelMark(Object& card, int index) {
 void AddCard(Object& group, Panel& panel, int item) {
   Panel::Card& card = panel.Items[item];
   const bool isProduct = item >= kMainPrice;
-  Object& face = Kit::AddPictureButton(group, fmt::format("Item{}", item), isProduct ? "ui/card-blue" : "ui/card",
-                                       {0, 0}, kCardSize, Call(panel, &Panel::OnKitchenItemClicked, item))
-                     .object();
+  Object& face =
+      Kit::AddPictureButton(group, fmt::format("Item{}", item), isProduct ? "ui/card-blue" : "ui/card",
+                            {0, 0}, kCardSize, Call(panel, &Panel::OnKitchenItemClicked, item))
+          .object();
   card.object = face;
   card.highlight = Kit::AddImage(face, "ui/card-gold", {0, 0}, kCardSize);
   Kit::AddIcon(face, "ui/glow", {0, 32}, 130);
@@ -93,7 +95,8 @@ void AddCard(Object& group, Panel& panel, int item) {
   for (int index = 0; index < Upgrade::kTopLevel; ++index) card.marks[index] = AddLevelMark(face, index);
 }
 
-void AddShelf(Object& cupboard, Panel& panel, float y, std::initializer_list<std::initializer_list<int>> groups) {
+void AddShelf(Object& cupboard, Panel& panel, float y,
+              std::initializer_list<std::initializer_list<int>> groups) {
   Kit::AddImage(cupboard, "ui/plank", {0, y - 100}, {800, 40});
   Object& shelf = Kit::AddGroup(cupboard, "Shelf", {0, y});
   shelf.Add<Shelf>();
@@ -106,9 +109,11 @@ void AddShelf(Object& cupboard, Panel& panel, float y, std::initializer_list<std
 void AddCupboard(Object& parent, Panel& panel) {
   Object& cupboard = Kit::AddImage(parent, "ui/inset", {-178, -4}, {800, 490}).object();
   AddShelf(cupboard, panel, 124, {{kMainPlates, kMainCookware, kMainPrice}, {kSideMachine, kSidePrice}});
-  AddShelf(cupboard, panel, -114, {{kStarterPlates, kStarterCookware, kStarterPrice}, {kGlasses, kDrinkPrice}});
+  AddShelf(cupboard, panel, -114,
+           {{kStarterPlates, kStarterCookware, kStarterPrice}, {kGlasses, kDrinkPrice}});
 
-  Label& badge = Kit::AddBadge(cupboard, "Recommended", {0, kCardSize.y / 2 + 6}, "ui/badge-green", kCardSize.x);
+  Label& badge =
+      Kit::AddBadge(cupboard, "Recommended", {0, kCardSize.y / 2 + 6}, "ui/badge-green", kCardSize.x);
   badge.style.size = 17;
   panel.recommendedIcon = Kit::Pulse(Kit::Holder(badge));
 }
@@ -147,9 +152,10 @@ void BuildUpgradePopup(Object& root) {
 
 Object& AddUpgradePopup(MapFrame& frame) {
   Object& popup = frame.AddPopup("KitchenUpgrades", BuildUpgradePopup);
-  Kit::AddRoundButton(*popup.FindChild("Window"), "BackBtn",
-                      {.icon = "icons/back", .at = Vec2(22 - kWindowSize.x / 2, kWindowSize.y / 2 - 22), .side = 84},
-                      Call(frame.map, &ResSceneControler::BackClicked));
+  Kit::AddRoundButton(
+      *popup.FindChild("Window"), "BackBtn",
+      {.icon = "icons/back", .at = Vec2(22 - kWindowSize.x / 2, kWindowSize.y / 2 - 22), .side = 84},
+      Call(frame.map, &ResSceneControler::BackClicked));
 
   // A player who has waved the chef away before the free upgrade gets her back with the item.
   auto& freeItem = *popup.FindBelow("Item0")->Get<Button>();
