@@ -1,23 +1,11 @@
 #include "support/temporary_folder.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "platform/system/folders.h"
 
 namespace zest {
-
-TemporaryFolder::TemporaryFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "zestwick-test-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder can be made");
-  folder = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
-}
 
 std::string ContentsOf(const std::filesystem::path& file) {
   std::ostringstream bytes;

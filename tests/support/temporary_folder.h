@@ -1,24 +1,13 @@
-// A folder that is gone, with all that it holds, when the test ends.
+// The files of a test: its temporary folder, and reading and writing them whole.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "platform/system/temporary_folder.h"
+
 namespace zest {
-
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  const std::filesystem::path& path() const { return folder; }
-
- private:
-  std::filesystem::path folder;
-};
 
 /// Empty if there is no such file.
 std::string ContentsOf(const std::filesystem::path& file);

@@ -10,6 +10,7 @@
 #include "engine/io/tap_target.h"
 #include "platform/drawing/sdl_painter.h"
 #include "platform/window/window.h"
+#include "workshop/workshop.h"
 
 namespace zest {
 namespace {
@@ -59,6 +60,7 @@ void Driver::Launch() {
   if (isLaunched) Quit();
   if (firstScene) Scenes::Register("Test", firstScene);
   SetUpGame(Surroundings::kHeadless);
+  RegisterWorkshopScenes();
   if (beforeLaunch) beforeLaunch();
   isLaunched = true;
   ++options.seed;  // The next run is another, and as repeatable as this one.

@@ -1,6 +1,7 @@
 // A customer's order: its bubble, being served, and paying.
 #include <algorithm>
 
+#include "data/view/effects/text_mesh_controller.h"
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
 #include "data/text.h"
@@ -124,6 +125,7 @@ void CustomerController::SettleCurrentItemCost(int cost) {
   MainGameController::tipEarned += tip;
   MainGameController::totalMoneyMade += cost + tip;
   if (TopBar::Instance) TopBar::Instance->FillCoinsBar(cost + tip);
+  ShowFloatingText(fmt::format("+{}", cost + tip), object().Position());
 
   if (totalProductsReceived < totalProductsOrdered) {
     PlaySfx(SoundsType::CollectOrder);

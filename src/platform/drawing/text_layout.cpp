@@ -17,6 +17,7 @@ constexpr float kSpareLeading = 0.15f;
 struct Word {
   std::string text;
   float ems;
+  bool followsSpace = true;
 };
 
 /// A text taken apart: the words of each of its paragraphs.
@@ -56,6 +57,18 @@ float EmsOf(TTF_Font* font, const std::string& text) {
   return static_cast<float>(width) / kMeasuringSize;
 }
 
+/// A long list without spaces may break after any of its commas.
+void AddWord(std::vector<Word>& row, TTF_Font* font, std::string_view word) {
+  constexpr std::size_t kLongestUnbroken = 32;
+  const bool isList = word.size() > kLongestUnbroken;
+  for (bool isFirst = true; isFirst || !word.empty(); isFirst = false) {
+    const std::size_t comma = isList ? word.find(',') : word.npos;
+    const std::string piece(comma == word.npos ? word : word.substr(0, comma + 1));
+    row.push_back({piece, EmsOf(font, piece), isFirst});
+    word.remove_prefix(piece.size());
+  }
+}
+
 Words WordsOf(Fonts& fonts, std::string_view text, Font typeface) {
   TTF_Font* font = fonts.Open(typeface, kMeasuringSize);
   Words words{.spaceEms = EmsOf(font, " ")};
@@ -64,7 +77,7 @@ Words WordsOf(Fonts& fonts, std::string_view text, Font typeface) {
     for (const auto written : std::views::split(paragraph, ' ')) {
       const std::string word = DrawablePart(font, std::string_view(written.begin(), written.end()));
       // An emoji takes its space with it; two spaces in a row are meant.
-      if (!word.empty() || written.empty()) row.push_back({word, EmsOf(font, word)});
+      if (!word.empty() || written.empty()) AddWord(row, font, word);
     }
     while (!row.empty() && row.back().text.empty()) row.pop_back();
   }
@@ -79,14 +92,14 @@ TextLayout Wrap(const Words& words, const TextStyle& style, float size, float wi
     layout.lines.emplace_back();
     float ems = 0;
     for (const Word& word : paragraph) {
-      const float longer = ems + words.spaceEms + word.ems;
+      const float longer = ems + (word.followsSpace ? words.spaceEms : 0) + word.ems;
       const bool isFirst = &word == paragraph.data();
       if (isFirst || (wraps && longer * size + outlines > width)) {
         if (!isFirst) layout.lines.emplace_back();
         layout.lines.back() = word.text;
         ems = word.ems;
       } else {
-        layout.lines.back() += ' ' + word.text;
+        layout.lines.back() += word.followsSpace ? ' ' + word.text : word.text;
         ems = longer;
       }
       layout.width = std::max(layout.width, ems * size + outlines);

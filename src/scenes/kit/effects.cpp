@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "data/view/effects/rays_animation.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/ease.h"
 #include "engine/motion/particles.h"
@@ -27,7 +28,10 @@ Object& Loop(Object& object, float seconds, std::function<void(Object&, float)> 
 }  // namespace
 
 Object& Spin(Object& object, float seconds) {
-  return Loop(object, seconds, [](Object& self, float t) { self.Turned(-360 * t); });
+  auto& turning = object.Add<RaysAnimation>();
+  turning.RotateSpeed = 360 / seconds;
+  turning.realTime = true;
+  return object;
 }
 
 Object& Bob(Object& object, float pixels, float seconds) {
