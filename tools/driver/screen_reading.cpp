@@ -36,13 +36,12 @@ bool IsShown(std::string_view name) {
   return Scenes::CurrentName() == name || FindShown(name) || std::ranges::count(ShownTexts(), name) > 0;
 }
 
-std::optional<ReachableTarget> FindTarget(std::string_view name) {
+std::optional<ReachableTarget> FindTarget(std::string_view name, const std::vector<ReachableTarget>& targets) {
   const std::function<bool(const ReachableTarget&)> ways[] = {
       [&](const ReachableTarget& target) { return AnswersTo(&*target.object, name); },
       [&](const ReachableTarget& target) { return target.label == name; },
       [&](const ReachableTarget& target) { return LiesWithin(&*target.object, name); },
   };
-  const std::vector<ReachableTarget> targets = ReachableTargets();
   for (const auto& matches : ways) {
     const auto found = std::find_if(targets.rbegin(), targets.rend(), matches);
     if (found != targets.rend()) return *found;

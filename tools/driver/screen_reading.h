@@ -16,6 +16,7 @@ Object* FindShown(std::string_view name);
 bool IsShown(std::string_view name);
 /// The front-most thing that a tap would reach and that has that name, else that label, else that lies within
 /// an object of that name.
-std::optional<ReachableTarget> FindTarget(std::string_view name);
+std::optional<ReachableTarget> FindTarget(std::string_view name,
+ const std::vector<ReachableTarget>& targets = ReachableTargets());
 
 }  // namespace zest

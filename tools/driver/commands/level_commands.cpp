@@ -1,8 +1,10 @@
 // Levels.
 #include "data/game_data.h"
+#include "data/shared_preferences.h"
 #include "driver/commands/command.h"
 #include "driver/level_opening.h"
-#include "driver/player/auto_player.h"
+#include "driver/player/campaign.h"
+#include "engine/io/prefs.h"
 
 namespace zest {
 namespace {
@@ -27,12 +29,20 @@ void Play(Driver& driver, const std::string& arguments, Json& answer) {
   answer["seconds"] = Rounded(outcome.seconds);
 }
 
+void PlayOn(Driver& driver, const std::string& arguments, Json& answer) {
+  Campaign campaign(driver);
+  campaign.PlayUntil(static_cast<int>(Numbers(arguments, 1)[0]));
+  answer["keys"] = Prefs::GetInt(SharedPreferences::Keys);
+  answer["attempts"] = campaign.attempts();
+}
+
 }  // namespace
 
 std::vector<Command> LevelCommands() {
   return {
       {"level", "R L: opens level L (from 0) of restaurant R", Level},
       {"play", "[TAPS]: the automatic player finishes the level, at TAPS taps a second (3)", Play},
+      {"campaign", "N: it plays on, through menus, popups and upgrades, until N keys are held", PlayOn},
   };
 }
 

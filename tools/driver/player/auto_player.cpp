@@ -35,9 +35,11 @@ AutoPlayer::AutoPlayer(Driver& driver, float tapsPerSecond) : driver(driver), ta
   if (!(tapsPerSecond > 0)) throw std::runtime_error("the pace must be above 0");
 }
 
+bool AutoPlayer::IsInKitchen() { return FindByTag("GameController"); }
+
 LevelOutcome AutoPlayer::PlayLevel() {
   driver.RequireRunning();
-  if (!FindByTag("GameController")) throw std::runtime_error("no level is being played");
+  if (!IsInKitchen()) throw std::runtime_error("no level is being played");
   const float start = Time::RealNow();
   while (!ShowsWin() && !ShowsLoss()) {
     if (Time::RealNow() - start > kLongestLevelSeconds) throw std::runtime_error("the level never ended");
