@@ -63,7 +63,7 @@ const Campaign::Rule Campaign::kRules[] = {
     {"NoThanksBtn"},
     {"FaceBtn"},
     {"PlayBtn"},
-    {"MedalBar", &Campaign::ChooseRestaurant},
+    {"World", &Campaign::ChooseRestaurant},
 };
 
 void Campaign::PlayUntil(int keys) {
