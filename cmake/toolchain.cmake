@@ -1,6 +1,7 @@
 # How everything is compiled, and the functions that declare a piece of the build.
 
 option(ZESTWICK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(ZESTWICK_FUZZ "Build the fuzzer in place of the game" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
