@@ -2,9 +2,13 @@
 
 #include <csignal>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
-#include "support/game_test.h"
+#include "driver/player/auto_player.h"
+#include "support/kitchen.h"
 
 namespace zest {
 namespace {
@@ -27,12 +31,45 @@ class FullDisk {
   rlimit former{};
 };
 
-class SavedGame : public GameTest {
+/// A folder and its files cannot be changed while this lives, not even by the superuser.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(std::filesystem::path folder) : folder(std::move(folder)) { AllowWriting(false); }
+  ~ReadOnlyFolder() { AllowWriting(true); }
+
+ private:
+  void AllowWriting(bool isAllowed) const {
+    namespace fs = std::filesystem;
+    const auto change = isAllowed ? fs::perm_options::add : fs::perm_options::remove;
+    fs::permissions(folder, fs::perms::owner_write, change);
+    for (const fs::path& file : fs::directory_iterator(folder)) fs::permissions(file, fs::perms::owner_write, change);
+
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3];
+    syscall(SYS_capget, &header, rights);
+    rights[0].effective = rights[0].permitted & ~(isAllowed ? 0 : CAP_TO_MASK(CAP_DAC_OVERRIDE));
+    syscall(SYS_capset, &header, rights);
+  }
+
+  std::filesystem::path folder;
+};
+
+class SavedGame : public Kitchen {
  protected:
   void SetUp() override {
     Launch([](Scene&) {});
     SetInt("Coins", 120);
     Restart();
+  }
+
+  /// Launches the whole game, wins a level and quits.
+  void PlayOn() {
+    Quit();
+    driver.firstScene = nullptr;
+    OpenLevel(kNuggetsRestaurant, 1);
+    EXPECT_EQ(Int("Coins"), 120);
+    EXPECT_TRUE(AutoPlayer(driver).PlayLevel().won);
+    Quit();
   }
 
   std::filesystem::path File(const std::string& suffix = "") {
@@ -83,6 +120,46 @@ TEST_F(SavedGame, OnAFullDiskItOpensAndSavesOnceThereIsRoom) {
   Wait(1.1s);
   driver.Kill();
   EXPECT_EQ(Int("Coins"), 125);
+}
+
+TEST_F(SavedGame, TheGamePlaysOnAFullDiskAndInAReadOnlyFolderAndLeavesItAsItWas) {
+  Quit();
+  const std::string before = ContentsOf(File());
+  {
+    const FullDisk full;
+    PlayOn();
+  }
+  EXPECT_TRUE(Logged("cannot be saved"));
+  driver.device().logged.clear();
+  {
+    const ReadOnlyFolder readOnly(DataFolder());
+    PlayOn();
+  }
+  EXPECT_TRUE(Logged("cannot be saved"));
+  EXPECT_TRUE(ContentsOf(File()) == before);
+}
+
+TEST_F(SavedGame, WhereverItIsCutShortOrOverwrittenItIsReadOrKeptAndTheGameSavesAgain) {
+  for (int level = 0; level < 400; ++level) SetFlag(Key("isKeyCollected", level));
+  Quit();
+  const std::string whole = ContentsOf(File());
+  for (std::size_t at = 2; at < whole.size(); at += at < 120 ? 9 : 1021) {
+    for (const std::string& damaged : {whole.substr(0, at), std::string(whole).replace(at, 4, "\xff\xff\xff\xff")}) {
+      SCOPED_TRACE(fmt::format("at {} of {} bytes", at, damaged.size()));
+      const TemporaryFolder folder;
+      const std::filesystem::path file = folder.path() / PreferenceDatabase::kFileName;
+      PutContents(file, damaged);
+      {
+        PreferenceDatabase database(folder.path(), driver.device());
+        if (database.Load().empty()) {
+          EXPECT_TRUE(ContentsOf(file.string() + ".damaged-1") == damaged);
+        }
+        EXPECT_TRUE(database.Write({{"Coins", 7}, {"isKeyCollected399", "false"}}));
+      }
+      EXPECT_THAT(PreferenceDatabase(folder.path(), driver.device()).Load(),
+                  testing::Contains(testing::Field(&PreferenceEntry::value, PreferenceValue(7))));
+    }
+  }
 }
 
 TEST_F(SavedGame, OneThatCouldNotBeReadIsNeverWrittenOver) {

@@ -102,6 +102,7 @@ void Driver::Step() {
   recorder.Advance(kFrameSeconds);
   pacedWeb.Advance(kFrameSeconds);
   if (IsRunning()) engine->Step(kFrameSeconds);
+  if (afterFrame) afterFrame();
 }
 
 void Driver::Wait(float seconds) {

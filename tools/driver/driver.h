@@ -40,6 +40,8 @@ class Driver {
   std::function<void(Scene&)> firstScene;
   /// Runs once the game is set up, at every launch: the place to swap a service or a template.
   std::function<void()> beforeLaunch;
+  /// Runs after every frame, whoever is playing.
+  std::function<void()> afterFrame;
 
   // The application's life.
   void Launch();

@@ -9,31 +9,42 @@ namespace {
 /// Blind taps alone would seldom get past a popup's small close button.
 constexpr float kAimedShare = 0.7f;
 constexpr float kDragShare = 0.12f;
+constexpr float kDoubleTapShare = 0.15f;
 constexpr float kLongestPause = 0.4f;
-
-float Fraction(Driver& driver) { return std::uniform_real_distribution<float>()(driver.chance()); }
-
-Vec2 AnyPoint(Driver& driver) { return Vec2{Fraction(driver), Fraction(driver)} * Screen::WindowSize(); }
-
-Vec2 PointToTry(Driver& driver) {
-  const std::vector<ReachableTarget> targets = ReachableTargets();
-  if (targets.empty() || Fraction(driver) >= kAimedShare) return AnyPoint(driver);
-  return targets[driver.chance()() % targets.size()].point;
-}
 
 }  // namespace
 
+double Monkey::MakeMove() {
+  const auto start = driver.device().now;
+  const Vec2 point = PointToTry();
+  Fraction() < kDragShare ? driver.Drag(point, AnyPoint()) : driver.Tap(point);
+  if (driver.IsRunning() && Fraction() < kDoubleTapShare) driver.Tap(point);
+  if (driver.IsRunning()) driver.Wait(Fraction() * kLongestPause);
+  if (!driver.IsRunning()) driver.Restart();
+  driver.CheckPictures();
+  return std::chrono::duration<double>(driver.device().now - start).count();
+}
+
+Vec2 Monkey::PointToTry() {
+  if (Fraction() >= kAimedShare) return AnyPoint();
+  const std::vector<ReachableTarget> targets = ReachableTargets();
+  if (targets.empty()) return AnyPoint();
+  std::vector<double> appeal;
+  for (const ReachableTarget& target : targets) appeal.push_back(1.0 / (1 + tapsByPath[target.object->Path()]));
+  const ReachableTarget& chosen = targets[std::discrete_distribution(appeal.begin(), appeal.end())(driver.chance())];
+  ++tapsByPath[chosen.object->Path()];
+  return chosen.point;
+}
+
+Vec2 Monkey::AnyPoint() { return Vec2{Fraction(), Fraction()} * Screen::WindowSize(); }
+
+float Monkey::Fraction() { return std::uniform_real_distribution<float>()(driver.chance()); }
+
 int MonkeyAround(Driver& driver, float seconds) {
-  const auto end = driver.device().now + std::chrono::duration<double>(seconds);
-  int taps = 0;
-  for (; driver.device().now < end; ++taps) {
-    const Vec2 point = PointToTry(driver);
-    Fraction(driver) < kDragShare ? driver.Drag(point, AnyPoint(driver)) : driver.Tap(point);
-    if (driver.IsRunning()) driver.Wait(Fraction(driver) * kLongestPause);
-    if (!driver.IsRunning()) driver.Restart();
-    driver.CheckPictures();
-  }
-  return taps;
+  Monkey monkey(driver);
+  int moves = 0;
+  for (double left = seconds; left > 0; left -= monkey.MakeMove()) ++moves;
+  return moves;
 }
 
 }  // namespace zest

@@ -1,6 +1,7 @@
 // The engine's and the tools' side of the preferences.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/host/preference_file.h"
@@ -13,5 +14,7 @@ void EndFrame();
 void Flush();
 /// Whatever the key holds, or null.
 const PreferenceValue* Find(std::string_view key);
+/// For the rest of this run `watcher` is told of each key just before it is read, and may change its value.
+void WatchReads(std::function<void(std::string_view key)> watcher);
 
 }  // namespace zest::PreferenceStore

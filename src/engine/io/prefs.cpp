@@ -33,6 +33,7 @@ struct Store {
   std::vector<std::string> touched;
   double firstTouchedAt = 0;
   bool saveAsked = false;
+  std::function<void(std::string_view)> watcher;
 };
 
 Static<Store> store;
@@ -135,7 +136,10 @@ void PreferenceStore::Flush() {
   store.touched.clear();
 }
 
+void PreferenceStore::WatchReads(std::function<void(std::string_view)> watcher) { store.watcher = std::move(watcher); }
+
 const PreferenceValue* PreferenceStore::Find(std::string_view key) {
+  if (store.watcher) store.watcher(key);
   const auto found = store.slots.find(key);
   return found != store.slots.end() && found->second.value ? &*found->second.value : nullptr;
 }

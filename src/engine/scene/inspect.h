@@ -23,5 +23,8 @@ std::optional<Vec2> PointToTap(const Object& object);
 std::vector<std::string> ShownTexts();
 /// Every active object of the scene and of those kept alive, parents first.
 std::vector<Ref<Object>> ActiveObjects();
+/// All that are registered.
+std::vector<std::string> SceneNames();
+std::vector<std::string> TemplateNames();
 
 }  // namespace zest

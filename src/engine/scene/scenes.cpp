@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/host/host.h"
+#include "engine/scene/inspect.h"
 #include "engine/scene/screen.h"
 
 namespace zest {
@@ -81,6 +82,12 @@ void Scenes::SwitchIfAsked() {
   world.SceneRoot().SetActive(true);
   world.StartNewComponents();
   world.DestroyDoomed();
+}
+
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  for (const Registration& scene : registered) names.push_back(scene.name);
+  return names;
 }
 
 BackgroundLoad::BackgroundLoad(std::string scene) : scene(std::move(scene)) { Scenes::Prefetch(this->scene); }

@@ -9,6 +9,7 @@
 
 #include "engine/core/static.h"
 #include "engine/host/host.h"
+#include "engine/scene/inspect.h"
 
 namespace zest {
 namespace {
@@ -39,6 +40,12 @@ void Resources::Register(std::string_view path, std::function<void(Object&)> bui
 Template Resources::FindTemplate(std::string_view path) {
   const auto found = registered.find(LowerCase(path));
   return found == registered.end() ? Template{std::string(path), nullptr} : found->second;
+}
+
+std::vector<std::string> TemplateNames() {
+  std::vector<std::string> names;
+  for (const auto& [path, original] : registered) names.push_back(original.name);
+  return names;
 }
 
 std::optional<std::string> Resources::ReadText(std::string_view file) {

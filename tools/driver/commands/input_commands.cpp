@@ -21,7 +21,7 @@ void Key(Driver& driver, const std::string& key, Json&) {
   driver.PressKey(key);
 }
 
-void Monkey(Driver& driver, const std::string& arguments, Json& answer) {
+void LetMonkeyLoose(Driver& driver, const std::string& arguments, Json& answer) {
   answer["taps"] = MonkeyAround(driver, SecondsIn(arguments));
 }
 
@@ -32,7 +32,7 @@ std::vector<Command> InputCommands() {
       {"tap", "NAME or X Y: taps an object, a button's label or a pixel", Tap},
       {"drag", "X Y X Y: drags from one pixel to another", Drag},
       {"key", "K: presses a key, such as a, Space or Escape", Key},
-      {"monkey", "S: taps and drags at random for S seconds", Monkey},
+      {"monkey", "S: taps and drags at random for S seconds", LetMonkeyLoose},
   };
 }
 

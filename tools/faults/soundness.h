@@ -1,0 +1,13 @@
+// What must hold whatever a player has done. Each check throws if it does not.
+#pragma once
+
+#include "driver/driver.h"
+
+namespace zest {
+
+/// The engine has reported no fault.
+void CheckNoFaults(Driver& driver);
+/// No balance or stock is negative, and the count of keys is that of the keys held.
+void CheckSavedGame();
+
+}  // namespace zest
