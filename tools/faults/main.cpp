@@ -46,7 +46,8 @@ int Run(const Kind& kind, const Options& options) {
   const int failures = RunTrials(trials, scratch, options.jobs);
   Coverage::Report(coverageFile);
   fmt::print("{}: {} of {} trials failed\n", kind.name, failures, kind.trials);
-  if (failures > 0) fmt::print("Their data is in {}. Repeat one with --seed N --trials 1.\n", scratch.string());
+  if (failures > 0)
+    fmt::print("Their data is in {}. Repeat one with --seed N --trials 1.\n", scratch.string());
   return failures > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
@@ -55,12 +56,13 @@ int TryToBreak(int argc, char** argv) {
       {"soak", "Twenty game hours of the monkey, all over the game", Soak, 120, 600},
       {"kitchens", "Ten minutes of the monkey in each kitchen", SoakKitchen, kRestaurantCount, 600},
       {"kills", "Kills at random moments of a campaign", KillCampaign, 200},
-      {"spoil", "Preferences of the wrong type or out of range", SpoilPreferences, SeedsToSpoilEverything(), 45},
+      {"spoil", "Preferences of the wrong type or out of range", SpoilPreferences, SeedsToSpoilEverything(),
+       45},
   };
   Options options;
   int mostKeys = kLevelCount;
   CLI::App program("Tries to break Zestwick.");
-  program.require_subcommand(1).option_defaults()->always_capture_default();
+  program.require_subcommand(1)->option_defaults()->always_capture_default();
   program.add_option("--folder", options.folder, "Holds the saved games and the trials' data")->required();
   program.add_subcommand("record", "Plays the campaign, keeping the saved games that trials start from")
       ->add_option("--keys", mostKeys, "How far to play");
@@ -69,7 +71,8 @@ int TryToBreak(int argc, char** argv) {
     command.add_option("--trials", kind.trials, "How many")->check(CLI::PositiveNumber);
     command.add_option("--seed", options.firstSeed, "That of the first trial")->check(CLI::NonNegativeNumber);
     command.add_option("--jobs", options.jobs, "Trials at a time")->check(CLI::PositiveNumber);
-    if (kind.monkeySeconds > 0) command.add_option("--seconds", kind.monkeySeconds, "The monkey's, in a trial");
+    if (kind.monkeySeconds > 0)
+      command.add_option("--seconds", kind.monkeySeconds, "The monkey's, in a trial");
   }
   CLI11_PARSE(program, argc, argv);
 

@@ -43,12 +43,13 @@ void Crash(Driver& driver) {
 void ResizeWindow(Driver& driver) { driver.Resize(OneOf(driver.chance(), kWindowSizes)); }
 
 void ChangeNetwork(Driver& driver) {
-  driver.web().reach = Roll(driver.chance(), 0, 2) == 0 ? PacedWeb::Reach::kNothing : PacedWeb::Reach::kLoopback;
+  driver.web().reach =
+      Roll(driver.chance(), 0, 2) == 0 ? PacedWeb::Reach::kNothing : PacedWeb::Reach::kLoopback;
 }
 
 /// The monkey would never win a level, and so never see what comes after a win.
 void LetThePlayerCook(Driver& driver) {
-  if (AutoPlayer::IsInKitchen()) Campaign(driver).FinishLevel();
+  if (AutoPlayer::IsInKitchen()) AutoPlayer(driver).PlayLevel();
 }
 
 void LeaveAlone(Driver& driver) { driver.Wait(static_cast<float>(Roll(driver.chance(), 1, kLongestSpell))); }
@@ -125,7 +126,7 @@ void SoakKitchen(const TrialSetup& setup) {
   for (int level = 0; !monkey.IsTired(); level = Roll(driver.chance(), 0, kLevelsInEveryKitchen - 1)) {
     OpenLevel(driver, setup.seed % kRestaurantCount, level);
     monkey.PlayASpell(AutoPlayer::IsInKitchen);
-    if (AutoPlayer::IsInKitchen()) Campaign(driver).FinishLevel();
+    if (AutoPlayer::IsInKitchen()) AutoPlayer(driver).PlayLevel();
     monkey.Check();
     driver.Restart();
   }

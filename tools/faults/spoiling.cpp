@@ -18,11 +18,21 @@
 namespace zest {
 namespace {
 
-const PreferenceValue kBadValues[] = {
-    -1,     INT_MIN, INT_MAX, 7,      1000, -1e30f, 1e30f, "", "true", "{%s\xff,,-1", "2025-13-45 99:00:00",
-    "0001-01-01 00:00:01", "9999-12-31 23:59:59"};
-/// Each key is dealt to one of so many hands, of which a trial spoils one: a key that is spoilt along with all
-/// others may never come to matter. The last trial of a round spoils them all.
+const PreferenceValue kBadValues[] = {-1,
+                                      INT_MIN,
+                                      INT_MAX,
+                                      7,
+                                      1000,
+                                      -1e30f,
+                                      1e30f,
+                                      "",
+                                      "true",
+                                      "{%s\xff,,-1",
+                                      "2025-13-45 99:00:00",
+                                      "0001-01-01 00:00:01",
+                                      "9999-12-31 23:59:59"};
+/// Each key is dealt to one of so many hands, of which a trial spoils one: a key that is spoilt along with
+/// all others may never come to matter. The last trial of a round spoils them all.
 constexpr int kHands = 7;
 constexpr int kTrialsAValue = kHands + 1;
 constexpr int kTurnsOfCooking = 600;
@@ -37,7 +47,8 @@ class Spoiler {
   void BeforeRead(std::string_view key) {
     if (met.contains(key)) return;
     met.emplace(key);
-    if (hand < kHands && static_cast<int>(std::hash<std::string>()(deal + std::string(key)) % kHands) != hand) return;
+    if (hand < kHands && static_cast<int>(std::hash<std::string>()(deal + std::string(key)) % kHands) != hand)
+      return;
     if (const int* number = std::get_if<int>(&value)) Prefs::SetInt(key, *number);
     if (const float* number = std::get_if<float>(&value)) Prefs::SetFloat(key, *number);
     if (const std::string* text = std::get_if<std::string>(&value)) Prefs::SetString(key, *text);
@@ -57,7 +68,7 @@ void PlayALevel(Driver& driver) {
   const LevelPlace place = PlaceOfLevel(Roll(driver.chance(), 0, kLevelCount - 1));
   OpenLevel(driver, place.restaurant, place.level);
   AutoPlayer player(driver);
-  for (int turn = 0; turn < kTurnsOfCooking && !AutoPlayer::IsLevelOver(); ++turn) player.TakeTurn();
+  for (int turn = 0; turn < kTurnsOfCooking; ++turn) player.TakeTurn();
 }
 
 }  // namespace
@@ -68,15 +79,19 @@ void SpoilPreferences(const TrialSetup& setup) {
   Driver driver(setup.savedGames.Restore(setup.seed, setup.folder));
   Spoiler spoiler(setup.seed);
   driver.web().reach = PacedWeb::Reach::kLoopback;
-  driver.beforeLaunch = [&] { PreferenceStore::WatchReads([&](std::string_view key) { spoiler.BeforeRead(key); }); };
+  driver.beforeLaunch = [&] {
+    PreferenceStore::WatchReads([&](std::string_view key) { spoiler.BeforeRead(key); });
+  };
   Monkey monkey(driver);
   Coverage coverage(setup.coverageFile);
 
-  const std::function<void(Driver&)> tour[] = {[](Driver&) {}, [](Driver&) { Scenes::Load(kMapScene); }, PlayALevel};
+  const std::function<void(Driver&)> tour[] = {[](Driver&) {}, [](Driver&) { Scenes::Load(kMapScene); },
+                                               PlayALevel};
   for (const auto& goThere : tour) {
     spoiler.Forget();
     driver.Restart();
-    Require(driver.WaitUntil([] { return Scenes::CurrentName() == kMenuScene; }).has_value(), "the menu never came");
+    Require(driver.WaitUntil([] { return Scenes::CurrentName() == kMenuScene; }).has_value(),
+            "the menu never came");
     goThere(driver);
     for (double left = setup.monkeySeconds; left > 0; left -= monkey.MakeMove()) coverage.Look();
     CheckNoFaults(driver);
