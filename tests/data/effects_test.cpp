@@ -82,7 +82,8 @@ TEST_F(Effects, AHopLandsAndParticlesFollowTheirPlayer) {
   EXPECT_GT(hopper.bleh->wobble.position.y, 0.1f);
 
   Object& emitter = New().Hidden();
-  auto& particles = emitter.Add<Particles>(ParticleStyle{.pictures = {"ui/sparkle"}, .rate = 10, .loops = false});
+  auto& particles =
+      emitter.Add<Particles>(ParticleStyle{.pictures = {"ui/sparkle"}, .rate = 10, .loops = false});
   particles.playsOnEnable = false;
   auto& player = emitter.Add<ParticlesPlayer>();
   player.particles = particles;
@@ -166,11 +167,12 @@ TEST_F(CombinedMeshes, WhatFitsNoAtlasIsLeftAlone) {
   for (const auto& [count, lastSide, isCombined, isError] : cases) {
     SCOPED_TRACE(count);
     const MeshRenderer& first = AddPart(Plain(0), true);
-    for (int number = 1; number < count; ++number) AddPart(Plain(number, number == count - 1 ? lastSide : 2), true);
-    const auto errorsBefore = std::ssize(LogLines());
+    for (int number = 1; number < count; ++number)
+      AddPart(Plain(number, number == count - 1 ? lastSide : 2), true);
+    const auto errorsBefore = std::ssize(driver.device().logged);
     Combine();
     EXPECT_EQ(first.picture != "plain 0", isCombined);
-    EXPECT_EQ(std::ssize(LogLines()) - errorsBefore, isError);
+    EXPECT_EQ(std::ssize(driver.device().logged) - errorsBefore, isError);
   }
 }
 
