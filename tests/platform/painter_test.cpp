@@ -107,6 +107,12 @@ TEST_F(Painting, CharactersThatTheFontLacksTakeNoRoom) {
   EXPECT_GT(measure("Café").x, measure("Caf").x);
 }
 
+TEST_F(Painting, ALongListBreaksAfterItsCommasAndANumberDoesNot) {
+  const auto height = [](std::string_view text) { return Application::Pictures().Measure(text, {}, 60).y; };
+  EXPECT_GT(height("MD2,M,MD1,D,A,MD1,M,D,AD1,D,AD1,A,D,D,A"), 2 * height("MD2"));
+  EXPECT_EQ(height("1,000,000,000"), height("1"));
+}
+
 TEST(Pictures, OnlyWholePicturesOfABoundedSizeAreDecoded) {
   const TemporaryFolder folder;
   Bitmap picture = BlankBitmap(40, 10);

@@ -94,8 +94,6 @@ TEST_F(LevelDataScreen, ShowsEveryFigureOfTheLevelThatItGenerates) {
   }
   EXPECT_EQ(TextOf("Items"), '{' + items + '}');
   EXPECT_EQ(TextOf("Orders"), groups);
-  const Label& list = *TestDataGenerator::instnce->orderTxtField;
-  EXPECT_GT(list.PreferredHeight(), 2 * list.style.size) << "the list has no spaces, and must still wrap";
 }
 
 TEST_F(LevelDataScreen, TheFirstRestaurantHasItsOwnUnlocksAndNoStarterCookware) {
