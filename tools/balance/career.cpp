@@ -18,11 +18,8 @@ static_assert(std::ranges::max(GameData::LevelsInRestaurants) <= Career::kMostLe
 int Coins() { return Prefs::GetInt(SharedPreferences::coinsCount); }
 
 void Buy(int restaurant, const KitchenPurchase& purchase) {
-  using namespace SharedPreferences;
-  const int i = purchase.item;
-  Prefs::SetInt(i < 4 ? mainIngredientsMaxCounts[restaurant][i] : i == 4 ? drinksMaxCounts[restaurant][0] : NewSideOrderMaxCounts[restaurant][0], purchase.level);
-  if (i >= 2) Prefs::SetFloat(CookingTimeUpgrade[restaurant][i - 2], purchase.level - 1);
-  Prefs::Add(coinsCount, -purchase.price);
+  Upgrade(restaurant, purchase.item).Raise();
+  Prefs::Add(SharedPreferences::coinsCount, -purchase.price);
 }
 
 TrialResult Try(Driver& driver, int restaurant, int level, const Trial& trial) {

@@ -29,6 +29,7 @@ void ChooseLevel(int restaurant, int level) {
   NewLevelPopup::hUL =
       std::max(Prefs::GetInt(SharedPreferences::HighestLevelUnlocked), NewLevelPopup::levelNum.value());
   MedilManger::checkIfCurrentLevelIsPlayedAndNoMedil(NewLevelPopup::levelNum);
+  Prefs::SetFlag(SharedPreferences::FromMainMenu, false);
   // Only the game's very first level can be reached before the guided day is over.
   if (restaurant != GameData::FirstRestaurantIndex || level > 0) {
     Prefs::SetFlag(SharedPreferences::DirectedGamePlay, true);

@@ -37,11 +37,13 @@ AutoPlayer::AutoPlayer(Driver& driver, float tapsPerSecond) : driver(driver), ta
 
 bool AutoPlayer::IsInKitchen() { return FindByTag("GameController"); }
 
+bool AutoPlayer::SeesResult() { return ShowsWin() || ShowsLoss(); }
+
 LevelOutcome AutoPlayer::PlayLevel() {
   driver.RequireRunning();
   if (!IsInKitchen()) throw std::runtime_error("no level is being played");
   const float start = Time::RealNow();
-  while (!ShowsWin() && !ShowsLoss()) {
+  while (!SeesResult()) {
     if (Time::RealNow() - start > kLongestLevelSeconds) throw std::runtime_error("the level never ended");
     TakeTurn();
   }

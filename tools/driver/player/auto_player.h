@@ -22,6 +22,8 @@ class AutoPlayer {
   explicit AutoPlayer(Driver& driver, float tapsPerSecond = kUsualPace);
 
   static bool IsInKitchen();
+  /// Whether the win or the loss popup shows.
+  static bool SeesResult();
 
   /// Plays the level on the screen until its win or loss popup shows. It follows tutorials, declines every
   /// rescue and uses no booster. Throws if the level never ends.

@@ -24,6 +24,7 @@ constexpr float kCookingSeconds = 3;
 constexpr float kLongestLifeWait = 3600;
 /// A turn takes a second or a few: this is some dozens of attempts at one level.
 constexpr int kMostTurnsForAKey = 2000;
+constexpr int kPatientTurns = 10;
 constexpr float kStrokePixels = 160;
 
 int KeysHeld() { return Prefs::GetInt(SharedPreferences::Keys); }
@@ -58,7 +59,9 @@ const Campaign::Rule Campaign::kRules[] = {
     {"StartBtn", &Campaign::StartLevel},
     {"KitchenUpgrades", &Campaign::Shop},
     {"FindKeyBtn", &Campaign::ChooseLevel},
+    {"ResumeBtn"},
     {"CloseBtn"},
+    {"CloseAdBtn"},
     {"GiveUpBtn"},
     {"NoThanksBtn"},
     {"FaceBtn"},
@@ -68,9 +71,14 @@ const Campaign::Rule Campaign::kRules[] = {
 
 void Campaign::PlayUntil(int keys) {
   if (keys < 0 || keys > kLevelCount) throw std::runtime_error(fmt::format("there are {} keys", kLevelCount));
-  const auto isDone = [keys] {
-    return KeysHeld() >= keys && (keys < kLevelCount || FindTarget("CongratsPopup"));
-  };
+  PlayOn([keys] { return KeysHeld() >= keys && (keys < kLevelCount || FindTarget("CongratsPopup")); });
+}
+
+void Campaign::FinishLevel() {
+  PlayOn([] { return !AutoPlayer::IsInKitchen() || AutoPlayer::SeesResult(); });
+}
+
+void Campaign::PlayOn(const std::function<bool()>& isDone) {
   for (int held = KeysHeld(), turns = 0; !isDone(); ++turns) {
     if (std::exchange(held, KeysHeld()) != KeysHeld()) turns = 0;
     if (turns > kMostTurnsForAKey)
@@ -85,15 +93,27 @@ void Campaign::TakeTurn() {
   const std::vector<ReachableTarget> targets = ReachableTargets();
   for (const Rule& rule : kRules) {
     if (!FindTarget(rule.shown, targets)) continue;
+    puzzledTurns = 0;
     rule.action ? (this->*rule.action)() : Tap(rule.shown);
     driver.Wait(kPauseSeconds);
     return;
   }
-  AutoPlayer::IsInKitchen() ? Cook() : driver.Wait(kPauseSeconds);
+  const bool isCooking = AutoPlayer::IsInKitchen() && !AutoPlayer::SeesResult() && Time::Scale() > 0;
+  isCooking ? Cook() : MeetTheUnknown(targets);
+}
+
+/// Most of what it does not know passes by itself. If not, it tries the buttons, the front-most first.
+void Campaign::MeetTheUnknown(const std::vector<ReachableTarget>& targets) {
+  if (++puzzledTurns > kPatientTurns && !targets.empty())
+    driver.Tap(targets.rbegin()[(puzzledTurns - kPatientTurns - 1) % std::ssize(targets)].point);
+  driver.Wait(kPauseSeconds);
 }
 
 void Campaign::Cook() {
-  for (const float end = Time::RealNow() + kCookingSeconds; Time::RealNow() < end;) player.TakeTurn();
+  const float end = Time::RealNow() + kCookingSeconds;
+  do {
+    player.TakeTurn();
+  } while (Time::RealNow() < end && !AutoPlayer::SeesResult());
 }
 
 void Campaign::LeaveWinPopup() { Tap(WantedLevel() == NewLevelPopup::levelNum + 1 ? "NextBtn" : "CloseBtn"); }
@@ -103,12 +123,18 @@ void Campaign::StartLevel() {
   driver.Wait(2 * kPauseSeconds);
   if (!FindTarget("StartBtn")) return;
   if (NewLevelPopup::levelNum != WantedLevel() || KeysHeld() >= kLevelCount) return Tap("CloseBtn");
-  if (WantedPurchase() && FindTarget("UpgradeBtn") && false) return Tap("UpgradeBtn");
+  if (WantedPurchase() && FindTarget("UpgradeBtn")) return Tap("UpgradeBtn");
   Tap("StartBtn");
   ++startedLevels;
 }
 
-void Campaign::Shop() {}
+void Campaign::Shop() {
+  const std::optional<KitchenPurchase> purchase = WantedPurchase();
+  if (!purchase) return Tap("ContinueBtn");
+  Tap(fmt::format("Item{}", static_cast<int>(purchase->item)));
+  driver.Wait(kPauseSeconds);
+  Tap("BuyBtn");
+}
 
 void Campaign::ChooseLevel() {
   const LevelPlace place = PlaceOfLevel(WantedLevel());

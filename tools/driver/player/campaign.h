@@ -1,9 +1,12 @@
 // The automatic player between the levels: from wherever the game stands, on to the next key, by taps alone.
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "driver/player/auto_player.h"
+#include "engine/scene/inspect.h"
 
 namespace zest {
 
@@ -14,6 +17,8 @@ class Campaign {
   /// Plays until that many keys are held; for all of them, until the end-of-game popup shows. It pays with
   /// its winnings only. Throws, naming what is on the screen, if it gets nowhere.
   void PlayUntil(int keys);
+  /// Plays the level on the screen until its result shows, whatever has been left open over the kitchen.
+  void FinishLevel();
   /// The levels that it has started.
   int attempts() const { return startedLevels; }
 
@@ -25,7 +30,9 @@ class Campaign {
   };
   static const Rule kRules[];
 
+  void PlayOn(const std::function<bool()>& isDone);
   void TakeTurn();
+  void MeetTheUnknown(const std::vector<ReachableTarget>& targets);
   void Cook();
   void LeaveWinPopup();
   void StartLevel();
@@ -41,6 +48,7 @@ class Campaign {
   Driver& driver;
   AutoPlayer player;
   int startedLevels = 0;
+  int puzzledTurns = 0;  ///< In a row, in which no rule applied.
 };
 
 }  // namespace zest

@@ -4,11 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "progression/upgrades/upgrade_items.h"
+
 namespace zest {
 
 struct KitchenPurchase {
-  int item = 0;   ///< Its id on the upgrade screen.
-  int level = 0;  ///< The level that it reaches.
+  UpgradeItem item = kMainPlates;
   int price = 0;
 };
 
