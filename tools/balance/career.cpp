@@ -58,7 +58,8 @@ void PlayCareer(Career& career, const std::filesystem::path& dataFolder) {
   for (int level = 0; level < LevelCountOf(restaurant); ++level) {
     for (; const auto purchase = NextPurchase(restaurant, level); ++upgrades) Buy(restaurant, *purchase);
     LevelResult& result = career.levels[level];
-    PlistDataBinary::instance->pldvar[restaurant].plistTargets[level].copy(result.line.data(), result.line.size() - 1);
+    PlistDataBinary::instance->pldvar[restaurant].plistTargets[level].copy(result.line.data(),
+                                                                           result.line.size() - 1);
     winnings += TryInEveryWay(driver, restaurant, level, result);
     result.upgrades = upgrades;
     result.winnings = winnings;
