@@ -87,8 +87,9 @@ class MainGameController : public Component {
 
   void Init();
   void OpenStore();
-  /// Stops the game under the save-me offer: 0 a customer is leaving, 1 a dish was trashed, 2 one burnt.
-  void ShowSaveMeOffer(int message);
+  /// Stops the game under the offer with that SaveMeMessagePopup::Message. False, with nothing done, once an
+  /// offer has been declined or the level is over.
+  bool ShowSaveMeOffer(int message);
 
   // The kitchen.
   void CheckKitchenUpgrades();
@@ -151,7 +152,8 @@ class MainGameController : public Component {
   Routine ShowMsgtoPickCoins();
   Routine RemoveCoinsIfUserDontPick(int id);
 
-  bool Spend(std::string_view key, int amount, int shortageKind);
+  /// With too little, it opens the popup that leads to that tab of the store.
+  bool Spend(std::string_view key, int amount, int storeTab);
   Routine DiableCandies();
   Routine UnFreezeCustomerPatience();
   Routine UnFreezeTimer();

@@ -1,4 +1,5 @@
 #include "level/boosters/booster_info.h"
+#include "services/store/store_manager.h"
 #include "support/kitchen.h"
 
 namespace zest {
@@ -63,6 +64,25 @@ TEST_F(Boosters, OneChosenInThePausePopupIsSpentOnce) {
   EXPECT_TRUE(Flag("isBurnResistSelected"));
   EXPECT_FALSE(CanTap("Booster01"));
   EXPECT_FALSE(CanTap("Booster02")) << "still locked";
+}
+
+TEST_F(Boosters, OneThatIsOutOfStockLeadsToTheStoreWhilePausedAndAfterTheLevel) {
+  OpenLevel(kNuggetsRestaurant, 16, {.orders = {"D"}, .stars = {1, 2, 3}});
+  Tap("PauseBtn");
+  Tap("Booster01");
+  ASSERT_TRUE(StoreManager::Instance);
+  EXPECT_TRUE(StoreManager::Instance->iapPanels[StoreManager::kBoostersTab]->IsActive());
+
+  SetFlag("RemoveAds");
+  SetFlag("RateUs");
+  OpenLevel(kNuggetsRestaurant, 16, {.orders = {"D"}, .stars = {1, 2, 3}});
+  Serve(Seated());
+  Until("NextBtn");
+  Wait(1s);
+  Tap("NextBtn");
+  Wait(1s);
+  Tap("Booster01");
+  EXPECT_TRUE(StoreManager::Instance);
 }
 
 TEST_F(Boosters, EachIsExplainedInAPopup) {

@@ -148,5 +148,21 @@ TEST_F(Interruptions, DecliningTheSaveLosesEvenWithTheTargetMet) {
   EXPECT_EQ(MainGameController::gameoverReason, MainGameController::GameOverReason::BURN);
 }
 
+TEST_F(Interruptions, NothingIsOfferedOrSoldAfterTheBell) {
+  SetInt("diamondsCount", 50);
+  SetInt("CandyCount", 1);
+  OpenLevel(kNuggetsRestaurant, 14, {.orders = {"D"}, .rules = {"nlc"}, .seconds = 8});
+  CustomerController& customer = Seated();
+  Until("AddTimeBtn");
+  TapTwice("GiveUpBtn");
+  customer.currentCustomerPatience = 0;
+  Tap("TimerStopBtn");
+  Tap("sB1");
+  Until("Level Failed", 2s);
+  EXPECT_FALSE(Sees("SaveMessage"));
+  EXPECT_EQ(Int("diamondsCount"), 50);
+  EXPECT_EQ(Int("CandyCount"), 1);
+}
+
 }  // namespace
 }  // namespace zest

@@ -14,9 +14,9 @@ TEST_F(LevelStart, ShowsItsTargetsAndFollowsThem) {
     EXPECT_TRUE(Sees(fmt::format("Rows/{}", row))) << row;
   for (const char* row : {"Likes", "Trash", "Dishes"}) EXPECT_FALSE(Sees(fmt::format("Rows/{}", row))) << row;
   const TopBar& bar = *TopBar::Instance;
-  EXPECT_EQ(bar.ruleIcons[0]->picture, bar.img_NLC);
-  EXPECT_EQ(bar.ruleIcons[1]->picture, bar.img_NoBurn);
-  EXPECT_FALSE(bar.ruleIcons[2]->object().IsActive());
+  EXPECT_EQ(bar.t1_icon->picture, bar.img_NLC);
+  EXPECT_EQ(bar.t2_icon->picture, bar.img_NoBurn);
+  EXPECT_FALSE(bar.t3_icon->object().IsActive());
 
   CustomerController& customer = Seated();
   for (const auto& [text, fill, stars] :
@@ -27,6 +27,20 @@ TEST_F(LevelStart, ShowsItsTargetsAndFollowsThem) {
     EXPECT_FLOAT_EQ(bar.starFillBar->FillAmount(), stars);
   }
   UntilGone("TargetPanel", 2s);
+}
+
+TEST_F(LevelStart, ItsBarTakesOnePaymentAFrameAndCanBeFilledByADeveloper) {
+  OpenLevel(kNuggetsRestaurant, 3, {.orders = {"D,D,D"}, .stars = {50, 60, 70}});
+  CustomerController& customer = Seated();
+  customer.ReceiveDrinkOrder();
+  Serve(customer, "D");
+  EXPECT_TRUE(Sees("10/50"));
+  EXPECT_FLOAT_EQ(TopBar::Instance->FillingBar->FillAmount(), 0.1f);
+
+  EXPECT_FALSE(Sees("DebugWinBtn"));
+  TopBar::Instance->SetFillBarForDebugWin();
+  EXPECT_EQ(TopBar::Instance->FillingBar->FillAmount(), 1);
+  EXPECT_FALSE(MainGameController::isTargetAchieved());
 }
 
 TEST_F(LevelStart, FitsOutTheKitchenAsBought) {

@@ -1,5 +1,6 @@
 #include "data/game_data.h"
 #include "engine/io/application.h"
+#include "level/target_handler.h"
 #include "progression/lives/init_script.h"
 #include "services/review_service.h"
 #include "support/kitchen.h"
@@ -144,6 +145,23 @@ TEST_F(Outcome, ABrokenRuleLosesALevelWhoseGoalIsMet) {
     Tap("GiveUpBtn");
     Until(kLoss);
   }
+}
+
+TEST_F(Outcome, TheNextLevelsDescriptionDoesNotReachBackIntoTheWonOne) {
+  OpenLevel(kNuggetsRestaurant, 5, {.orders = {"D,D"}, .stars = {5, 20, 30}, .seconds = 10});
+  SetFlag("isRes5D2TopingServed", false);
+  SetInt("TrashedDishes", 1);
+  CustomerController& customer = Seated();
+  Serve(customer, "D");
+  Until(kWin);
+  Wait(1s);
+  Tap("NextBtn");
+  Wait(1s);
+  TargetHandler::trash = 0;
+  Until([&] { return !customer.isOnSeat; });
+  EXPECT_FALSE(Sees("SaveMessage"));
+  EXPECT_FALSE(Flag("isRes5D2TopingServed")) << "the next level has yet to introduce its topping";
+  EXPECT_TRUE(Sees("5/5"));
 }
 
 TEST_F(Outcome, ClosingTheUpgradesBringsTheResultBack) {

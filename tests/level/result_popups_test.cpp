@@ -67,11 +67,11 @@ TEST_F(ResultPopups, TheDescriptionLeavesCoinsOutOfALikesLevelAndGivesRulesNoAmo
   popup.SetTarget();
 
   EXPECT_TRUE(Sees("Supper Hard"));
-  EXPECT_FALSE(popup.targets[0].slot->IsActive());
-  EXPECT_EQ(popup.targets[1].amount->text, "7");
-  EXPECT_EQ(popup.targets[2].icon->picture, Picture("icons/no-burn"));
-  EXPECT_FALSE(popup.targets[2].badge->IsActive());
-  EXPECT_FALSE(popup.targets[3].slot->IsActive());
+  EXPECT_FALSE(popup.targets.Target01.card->IsActive());
+  EXPECT_EQ(popup.targets.Target02.amount->text, "7");
+  EXPECT_EQ(popup.targets.Target03.icon->picture, Picture("icons/no-burn"));
+  EXPECT_FALSE(popup.targets.Target03.badge->IsActive());
+  EXPECT_FALSE(popup.targets.Target04.card->IsActive());
 }
 
 TEST_F(ResultPopups, AWinShowsItsStarsAndWaitsForItsOpening) {

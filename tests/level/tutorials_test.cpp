@@ -79,6 +79,7 @@ struct Lesson {
   int firstStep;
   int lastStep;
   std::string doneKey;
+  std::string goal{};  ///< For a lesson that goes by the level's goal, wherever that first comes.
 };
 
 void PrintTo(const Lesson& lesson, std::ostream* out) {
@@ -87,12 +88,18 @@ void PrintTo(const Lesson& lesson, std::ostream* out) {
 
 std::vector<Lesson> AllLessons() {
   std::vector<Lesson> lessons = {
-      {3, 0, 1, 6, "isResTutorialCompleted3"}, {3, 2, 7, 13, "TutRes03_5"},
-      {8, 0, 1, 5, "isResTutorialCompleted8"}, {6, 0, 1, 8, "DirectedGamePlay"},
-      {6, 2, 10, 11, "TutRes06_011"},          {6, 4, 12, 12, "TutRes06_012"},
-      {6, 6, 13, 13, "TutRes06_013"},          {6, 9, 14, 14, "TutRes06_014"},
-      {6, 10, 15, 15, "isLikesTutCompleted"},  {6, 11, 16, 16, "TutRes06_016"},
-      {6, 13, 17, 17, "TutRes06_017"},         {6, 19, 22, 22, "TutRes06_022"},
+      {3, 0, 1, 6, "isResTutorialCompleted3"},
+      {3, 2, 7, 13, "TutRes03_5"},
+      {8, 0, 1, 5, "isResTutorialCompleted8"},
+      {6, 0, 1, 8, "DirectedGamePlay"},
+      {6, 2, 10, 11, "TutRes06_011"},
+      {6, 4, 12, 12, "TutRes06_012", "dishes"},
+      {6, 6, 13, 13, "TutRes06_013"},
+      {6, 9, 14, 14, "TutRes06_014"},
+      {6, 10, 15, 15, "isLikesTutCompleted", "likes"},
+      {6, 11, 16, 16, "TutRes06_016"},
+      {6, 13, 17, 17, "TutRes06_017"},
+      {6, 19, 22, 22, "TutRes06_022"},
   };
   for (const int r : {0, 1, 2, 4, 5, 7}) {
     lessons.push_back({r, 0, r == 0 || r == 7 ? 2 : 1, 5, fmt::format("isResTutorialCompleted{}", r)});
@@ -107,7 +114,13 @@ class EachLesson : public Tutorials, public testing::WithParamInterface<Lesson> 
   void Open(int seed) {
     driver.Reseed(seed);
     Prefs::DeleteAll();
-    OpenLevel(GetParam().restaurant, GetParam().level);
+    OpenLesson();
+  }
+
+  void OpenLesson() {
+    const Lesson& lesson = GetParam();
+    if (lesson.goal.empty()) return OpenLevel(lesson.restaurant, lesson.level);
+    OpenLevel(lesson.restaurant, lesson.level, {.orders = {"D", "D", "D"}, .goal = lesson.goal});
   }
 };
 
@@ -121,7 +134,7 @@ TEST_P(EachLesson, IsFollowedByTheHandAloneAndComesOnce) {
     EXPECT_TRUE(Flag(lesson.doneKey));
     EXPECT_EQ(Time::Scale(), 1);
   }
-  OpenLevel(lesson.restaurant, lesson.level);
+  OpenLesson();
   Wait(3s);
   EXPECT_FALSE(IsUp());
 }
@@ -131,7 +144,7 @@ TEST_P(EachLesson, SurvivesFumblingAndAGeneratorThatDoesNotKnowOfIt) {
   // As after a later restaurant, opened with bought keys, has introduced its own items.
   for (const NewItem& item : MenuRulesOf(GetParam().restaurant).newItems) SetFlag(item.servedFlag);
   SetFlag("FirstDishBurned");
-  OpenLevel(GetParam().restaurant, GetParam().level);
+  OpenLesson();
   Fumble(40);
   while (IsUp() && !HasFatalFailure()) {
     TakeStep();

@@ -7,15 +7,19 @@
 
 namespace zest {
 
+inline constexpr const char *coinsImg = "icons/coin", *likesImg = "icons/like", *dishesImg = "icons/dish";
+inline constexpr const char *nlcImg = "icons/no-lost-customer", *burnImg = "icons/no-burn";
+inline constexpr const char *trashImg = "icons/no-trash", *timeImg = "icons/clock";
+
 /// Empty for a name that is no target's.
 inline Picture TargetIcon(std::string_view target) {
-  if (target == "coins") return "icons/coin";
-  if (target == "likes") return "icons/like";
-  if (target == "dishes") return "icons/dish";
-  if (target == "nlc") return "icons/no-lost-customer";
-  if (target == "burn") return "icons/no-burn";
-  if (target == "trash") return "icons/no-trash";
-  if (target == "time") return "icons/clock";
+  if (target == "coins") return coinsImg;
+  if (target == "likes") return likesImg;
+  if (target == "dishes") return dishesImg;
+  if (target == "nlc") return nlcImg;
+  if (target == "burn") return burnImg;
+  if (target == "trash") return trashImg;
+  if (target == "time") return timeImg;
   return {};
 }
 

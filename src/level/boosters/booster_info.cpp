@@ -5,7 +5,7 @@
 namespace zest {
 namespace {
 
-constexpr std::array kBoostersText{
+constexpr std::array boostersText{
     "This Burn Proof Pan Booster Prevent Your Food from Burning.",
     "Instant Cooking Booster Cut Down the Cooking time For Customer's Servings.",
     "Double Credit Booster Doubles Your Earned Reward.",
@@ -16,7 +16,7 @@ constexpr std::array kBoostersText{
 }  // namespace
 
 void BoostersInfoScript::ShowBoosterInfo(int boosterId) {
-  BoosterInfoText->text = kBoostersText.at(boosterId);
+  BoosterInfoText->text = boostersText.at(boosterId);
   BoosterImage->picture = boostersSprites.at(boosterId);
 }
 

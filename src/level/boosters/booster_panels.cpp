@@ -13,13 +13,18 @@
 namespace zest {
 namespace {
 
+constexpr std::array kChosenLogLines{"1st Booster is Deselected", "2st Booster is Deselected",
+                                     "3rd Booster is Deselected"};
+
+/// Never over a level that is running.
 void OpenBoosterStore() {
-  constexpr int kBoosterShelf = 2;
-  if (!PauseManager::Instance) {
-    if (ResSceneControler::Instance) ResSceneControler::Instance->OpenSpecificStore(kBoosterShelf);
-  } else if (PauseManager::Instance->isPaused && MainGameController::Instance) {
-    MainGameController::Instance->OpenStore();
-    if (StoreManager::Instance) StoreManager::Instance->OpenSelectedStore(kBoosterShelf);
+  const Ref<MainGameController> level = MainGameController::Instance;
+  if (!level || !PauseManager::Instance) {
+    if (ResSceneControler::Instance)
+      ResSceneControler::Instance->OpenSpecificStore(StoreManager::kBoostersTab);
+  } else if (PauseManager::Instance->isPaused || MainGameController::gameIsFinished) {
+    level->OpenStore();
+    if (StoreManager::Instance) StoreManager::Instance->OpenSelectedStore(StoreManager::kBoostersTab);
   }
 }
 
@@ -35,7 +40,7 @@ void BoostersControl::ShowBoosters() {
     card.Child(0).SetActive(!chosen);
     card.Child(1).SetActive(chosen);
     card.Get<Button>()->interactable = unlocked && !chosen;
-    if (chosen) Log::Info("{} Booster is Deselected", std::array{"1st", "2st", "3rd"}[booster.index]);
+    if (chosen) Log::Info(std::string_view(kChosenLogLines[booster.index]));
   }
 }
 
@@ -44,7 +49,7 @@ void BoostersControl::SelectBooster(std::string_view b_Name) {
   const auto booster = std::ranges::find(kBoostersBeforeLevel, b_Name, &Booster::buttonName);
   if (booster == kBoostersBeforeLevel.end()) return;
   if (!booster->CanBeUsed()) {
-    Log::Info("Dont Have Booster");
+    if (booster->index == kInstantCooking.index) Log::Info("Dont Have Booster");
     OpenBoosterStore();
     return;
   }
@@ -69,7 +74,7 @@ void BoosterControllForGamePlay::OnFrame() {
 void BoosterControllForGamePlay::SelectBooster(std::string_view b_Name) {
   PlaySound(Sound::ButtonClick, object());
   const Ref<MainGameController> level = MainGameController::Instance;
-  if (!level) return;
+  if (!level || MainGameController::gameIsFinished) return;
   if (b_Name == kCandies.buttonName && kCandies.CanBeUsed()) {
     kCandies.Select();
     MainGameController::candyUsed = true;

@@ -7,13 +7,10 @@
 #include "level/display/radial_timer.h"
 #include "level/level_controller.h"
 #include "services/store/buy_coins_pop.h"
+#include "services/store/store_manager.h"
 
 namespace zest {
 namespace {
-
-// What the not-enough popup says is missing.
-constexpr int kShortOfGems = 1;
-constexpr int kShortOfBoosters = 2;
 
 constexpr float kRefillSeconds = 1;
 constexpr float kCandyAfterglowSeconds = 2;
@@ -24,18 +21,17 @@ void RainCandies(CustomerController& customer, bool on) {
 
 }  // namespace
 
-bool MainGameController::Spend(std::string_view key, int amount, int shortageKind) {
+bool MainGameController::Spend(std::string_view key, int amount, int storeTab) {
   if (Prefs::GetInt(key) >= amount) {
     Prefs::Add(key, -amount);
     return true;
   }
-  if (const Ref<Object> popup = ShowPopup(enoughgemsPopup))
-    popup->Get<BuyCoinsPop>()->SetThisPopup(shortageKind);
+  if (const Ref<Object> popup = ShowPopup(enoughgemsPopup)) popup->Get<BuyCoinsPop>()->SetThisPopup(storeTab);
   return false;
 }
 
 void MainGameController::FillCustomerPatience() {
-  if (!Spend(kCandies.stockKey, 1, kShortOfBoosters)) return;
+  if (!Spend(kCandies.stockKey, 1, StoreManager::kBoostersTab)) return;
   for (const auto customer : CustomerController::Present()) {
     RainCandies(*customer, true);
     Prefs::SetFlag(SharedPreferences::isPatienceFilled, true);
@@ -52,7 +48,7 @@ Routine MainGameController::DiableCandies() {
 }
 
 void MainGameController::FreezeCustomerPatience() {
-  if (!Spend(kCupcake.stockKey, 1, kShortOfBoosters)) return;
+  if (!Spend(kCupcake.stockKey, 1, StoreManager::kBoostersTab)) return;
   for (const auto customer : CustomerController::Present()) {
     RainCandies(*customer, true);
     customer->isPatiencePause = true;
@@ -75,7 +71,8 @@ void MainGameController::DisableCustomersCandies() {
 }
 
 void MainGameController::FreezeTime() {
-  if (!Spend(SharedPreferences::diamondsCount, GameData::NoOfGemsRequiredToStopTimer, kShortOfGems)) return;
+  constexpr int kPrice = GameData::NoOfGemsRequiredToStopTimer;
+  if (gameIsFinished || !Spend(SharedPreferences::diamondsCount, kPrice, StoreManager::kGemsTab)) return;
   gameTimer += GameData::NoOfSecondsToStopGameTimer;
   Prefs::SetFlag(SharedPreferences::isTimerStopped, true);
   object().Get<TimerClock>()->SetEnabled(true);

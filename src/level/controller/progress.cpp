@@ -6,6 +6,7 @@
 #include "data/shared_preferences.h"
 #include "level/level_controller.h"
 #include "level/new_item_wait.h"
+#include "progression/keys/level_keys.h"
 #include "progression/keys/medil_manger.h"
 #include "progression/levels/new_level_popup.h"
 #include "progression/map/res_scene_controler.h"
@@ -13,15 +14,9 @@
 namespace zest {
 namespace {
 
-constexpr int kLocked = -1;
-constexpr int kOpen = 0;
 /// The review is asked for when this level of a restaurant opens.
 constexpr int kReviewLevel = 2;
 constexpr int kMapStepOnMissingKeys = 15;
-
-Key LevelState(int restaurant, int level) {
-  return {SharedPreferences::resLevelsState.at(restaurant), level};
-}
 
 /// Where the newest open restaurant stands in the unlock order.
 int LatestUnlockPosition() {
@@ -37,7 +32,7 @@ int LatestUnlockPosition() {
 
 void MainGameController::SetStarsandKeys() {
   StoreStars();
-  starsGained = Prefs::GetInt(LevelState(selectdRes, currentResLevel));
+  starsGained = Prefs::GetInt(LevelStateKey(selectdRes, currentResLevel));
   if (starsGained >= GameData::RequiredStarsForMedal) {
     AwardKey();
   } else if (currentResLevel > 1 && !Prefs::Flag("NotAgainCall")) {
@@ -49,9 +44,10 @@ void MainGameController::SetStarsandKeys() {
 }
 
 void MainGameController::StoreStars() {
-  const Key played = LevelState(selectdRes, currentResLevel);
-  const Key target =
-      Prefs::Flag(SharedPreferences::FromMainMenu) ? LevelState(GameData::FirstRestaurantIndex, 0) : played;
+  const Key played = LevelStateKey(selectdRes, currentResLevel);
+  const Key target = Prefs::Flag(SharedPreferences::FromMainMenu)
+                         ? LevelStateKey(GameData::FirstRestaurantIndex, 0)
+                         : played;
   const int best = Prefs::GetInt(played);
   previouslyPlayed |= best > 0;
 
@@ -83,7 +79,7 @@ void MainGameController::AwardKey() {
 void MainGameController::UnlockNextLevel() {
   const int next = currentResLevel + 1;
   const bool exists = next < GameData::LevelsInRestaurants.at(resIndex);
-  const int state = exists ? Prefs::GetInt(LevelState(selectdRes, next)) : kLocked;
+  const int state = exists ? Prefs::GetInt(LevelStateKey(selectdRes, next)) : kLevelLocked;
   if (hULNum <= currentLevelNum) {
     Prefs::Add(SharedPreferences::AC_LevelsWon);
     NewLevelPopup::hUL = currentLevelNum + 1;
@@ -96,9 +92,9 @@ void MainGameController::UnlockNextLevel() {
   } else {
     Log::Info("{} <-- this is nextlevel status && Next Level is :{} with index no. {}", state,
               NewLevelPopup::hUL.value(), next);
-    if (exists && state == kLocked) {
+    if (exists && state == kLevelLocked) {
       Log::Info("now the next unlocked level is: {}", next);
-      Prefs::SetInt(LevelState(selectdRes, next), kOpen);
+      Prefs::SetInt(LevelStateKey(selectdRes, next), kLevelOpen);
     }
   }
 
@@ -122,8 +118,8 @@ void MainGameController::UnlockNextRes() {
   const int restaurant = GameData::restaurantUnlockOrder[position + 1];
   Prefs::SetInt(SharedPreferences::latestUnlockedRestaurant, restaurant);
   // This runs again on each win until the map has been seen, and must not take back stars won since.
-  const Key firstLevel = LevelState(restaurant, 0);
-  Prefs::SetInt(firstLevel, std::max(Prefs::GetInt(firstLevel), kOpen));
+  const Key firstLevel = LevelStateKey(restaurant, 0);
+  Prefs::SetInt(firstLevel, std::max(Prefs::GetInt(firstLevel), kLevelOpen));
   Prefs::SetFlag(SharedPreferences::NewResUnlocked, true);
   NewItemWait::ResetCustomersStopingPrefs();
   Log::Info("latest unlocked restaurant is : {}", restaurant);
@@ -133,7 +129,8 @@ void MainGameController::UnlockNextRes() {
 void MainGameController::CheckMedalTutorial() {
   const bool lacksKeys = Prefs::GetInt(SharedPreferences::Keys) < GameData::LevelsNumByRes.at(resIndex);
   const int lastLevel = GameData::LevelsInRestaurants.at(resIndex) - 1;
-  if (lacksKeys && hULNum >= currentLevelNum && Prefs::GetInt(LevelState(selectdRes, lastLevel)) > kOpen &&
+  if (lacksKeys && hULNum >= currentLevelNum &&
+      Prefs::GetInt(LevelStateKey(selectdRes, lastLevel)) > kLevelOpen &&
       !Prefs::Flag(SharedPreferences::TutLevelScreen[kMapStepOnMissingKeys])) {
     Prefs::SetFlag(SharedPreferences::canShowMedalTutorial, true);
   }

@@ -22,7 +22,6 @@ namespace {
 constexpr float kMusicDelay = 0.7f;
 constexpr float kDoorsOpenDelay = 0.6f;
 constexpr int kTraySlots = 4;
-constexpr int kTrashedDishMessage = 1;
 
 }  // namespace
 
@@ -120,8 +119,8 @@ Routine MainGameController::StartGame() {
 // The clock comes before the arrivals, and those before the coins: each reads what the one before has left.
 void MainGameController::OnFrame() {
   const bool forbidsTrash = TargetHandler::trash != TargetHandler::kNone;
-  if (forbidsTrash && !dontShowMessageAgain && Prefs::GetInt(SharedPreferences::TrashedDishes) > 0) {
-    ShowSaveMeOffer(kTrashedDishMessage);
+  if (forbidsTrash && Prefs::GetInt(SharedPreferences::TrashedDishes) > 0) {
+    ShowSaveMeOffer(SaveMeMessagePopup::kDishTrashed);
   }
   TickLastSeconds();
   deliveryQueueIsFull = deliveryQueueItems >= maxSlotState;
@@ -137,10 +136,13 @@ void MainGameController::OnFrame() {
   ShowCoinsWhenCustomerLeft();
 }
 
-void MainGameController::ShowSaveMeOffer(int message) {
+bool MainGameController::ShowSaveMeOffer(int message) {
+  // After the bell there is nothing left to save, and the targets may already be those of the next level.
+  if (dontShowMessageAgain || gameIsFinished) return false;
   SaveMeMessagePopup::messageID = message;
   SetActive(saveMessage, true);
   Time::SetScale(0);
+  return true;
 }
 
 void MainGameController::OpenStore() { ShowPopup(store); }

@@ -15,6 +15,7 @@
 #include "level/level_controller.h"
 #include "level/main_goal.h"
 #include "level/new_item_wait.h"
+#include "level/popups/save_me_message_popup.h"
 #include "level/target_handler.h"
 #include "progression/levels/new_level_popup.h"
 #include "progression/map/res_scene_controler.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kPizzaRestaurant = 3;
 constexpr int kFramesPerSecond = 60;
-constexpr int kLeavingCustomerMessage = 0;
 
 constexpr float kPatienceLostPerLevel = 0.25f;
 constexpr float kPatienceLostPerSecond = 1.2f;
@@ -34,6 +34,7 @@ constexpr float kBarWidth = 1.2f;
 constexpr float kBobSpeed = 10;
 constexpr float kBobHeight = 0.125f;
 constexpr float kLeavingDepth = 0.4f;
+constexpr float kBubbleFoldDelay = 0.3f, kWalkOutDelay = 0.4f, kLikeSeconds = 0.8f;
 /// A wide screen shows both ends of the walk, so the figure fades over this distance from them.
 constexpr float kFadeDistance = 0.7f;
 
@@ -45,15 +46,17 @@ Color BarColor(float share) {
 }  // namespace
 
 void CustomerController::OnCreate() {
+  startingPosition = object().localPosition;
   StartingScalePBarBG = patienceBarBG->localScale;
   startingScaleXrequestBubble = requestBubble->localScale.x;
 }
 
 void CustomerController::OnEnable() {
   selectedRestaurantID = ResSceneControler::resID;
+  resLevel = NewLevelPopup::resLevel;
   customerPatience =
       IsLikesLevel() ? GameData::CustomerPatienceInLikesLevels : GameData::CustomerPatienceNormal;
-  customerPatience -= kPatienceLostPerLevel * static_cast<float>(NewLevelPopup::resLevel);
+  customerPatience -= kPatienceLostPerLevel * static_cast<float>(resLevel);
   if (selectedRestaurantID == kPizzaRestaurant) customerPatience += extraTime;
   currentCustomerPatience = customerPatience;
   patienceForLikes = customerPatience / 2;
@@ -90,13 +93,14 @@ Routine CustomerController::goToSeat() {
 void CustomerController::Step() {
   Vec3& position = object().localPosition;
   position.x += Time::Delta() * speed;
-  position.y = kWalkingY + std::sin((Time::Now() + timeVariance) * kBobSpeed) * kBobHeight + additionVal;
-  const float toNearestEnd = std::min(position.x - kEntranceX, kExitX - position.x);
+  position.y =
+      startingPosition.y + std::sin((Time::Now() + timeVariance) * kBobSpeed) * kBobHeight + additionVal;
+  const float toNearestEnd = std::min(position.x - startingPosition.x, kExitX - position.x);
   object().opacity = std::clamp(toNearestEnd / kFadeDistance, 0.0f, 1.0f);
 }
 
 void CustomerController::SitDown() {
-  object().localPosition = destination + Vec3(0, additionVal, 0);
+  object().localPosition = destination;
   isOnSeat = true;
   PlaySfx(SoundsType::Arive);
   for (const auto part : {requestBubble, patienceBarBG, patienceBarFG}) SetActive(part, true);
@@ -146,26 +150,25 @@ void CustomerController::GiveUp() {
 
 void CustomerController::ShowCustomerLeavingMsg() {
   const Ref<MainGameController> level = MainGameController::Instance;
-  if (!level || level->dontShowMessageAgain || Prefs::Flag(SharedPreferences::isGameCompleted)) return;
+  if (!level || !level->ShowSaveMeOffer(SaveMeMessagePopup::kCustomerLeaving)) return;
   canShowLeavingMsg = true;
   SetActive(BlackImg, true);
-  level->ShowSaveMeOffer(kLeavingCustomerMessage);
 }
 
 Routine CustomerController::Leave() {
   if (std::exchange(isLeaving, true)) co_return;
   isOnSeat = false;
-  if (customerID <= 0) NewItemWait::MarkServed(selectedRestaurantID, NewLevelPopup::resLevel);
+  if (customerID <= 0) NewItemWait::MarkServed(selectedRestaurantID, resLevel);
   GiveLike();
   const int remaining = Prefs::GetInt(SharedPreferences::NoOfRemainingCustomers);
   Prefs::SetInt(SharedPreferences::NoOfRemainingCustomers, std::max(remaining - 1, 0));
   CheckCustomerCoins();
 
   Start(AnimateChar(patienceBarBG, 0.7f, 0.8f));
-  co_await Seconds(0.3f);
+  co_await Seconds(kBubbleFoldDelay);
   SetActive(BlackImg, false);
   Start(AnimateChar(requestBubble, 0.75f, 0.95f));
-  co_await Seconds(0.4f);
+  co_await Seconds(kWalkOutDelay);
 
   object().localPosition.z = kLeavingDepth;
   for (Step(); object().localPosition.x < kExitX; Step()) co_await NextFrame();
@@ -212,7 +215,7 @@ Routine CustomerController::AnimateChar(Ref<Object> part, float in, float out) {
 
 Routine CustomerController::DisableLikeIconOnPatienceBar() {
   PunchScale(*LikeIconOnPatienceBar, Vec3(0.3f), 1);
-  co_await Seconds(0.8f);
+  co_await Seconds(kLikeSeconds);
   SetActive(LikeIconOnPatienceBar, false);
 }
 

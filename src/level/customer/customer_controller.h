@@ -14,8 +14,6 @@
 
 namespace zest {
 
-struct Product;
-
 inline constexpr int kMostOrderItems = 3;
 
 class CustomerController : public Component {
@@ -98,8 +96,8 @@ class CustomerController : public Component {
   std::vector<Vec3> GetOrderPositions(int orderCount) const;
   void UpdateCustomerRemainingOrderDisplay(const std::string& code);
 
-  /// Takes and pays for what the parts make. Null, with nothing changed, if that is not wanted.
-  const Product* Accept(const std::vector<int>& parts);
+  /// Takes and pays for an item. False, with nothing changed, if it is not wanted, or not any more.
+  bool Accept(const std::string& code, const std::vector<int>& parts);
   void SettleCurrentItemCost(int cost);
 
   void PlaySfx(SoundsType type);
@@ -109,12 +107,15 @@ class CustomerController : public Component {
   Routine PlayCustomerAngrySound();
   void Say(Sound line);
 
+  std::vector<std::vector<int>> productIngredientsIDs;  ///< Of every item ordered, served or not.
   int totalProductsOrdered = 0;
   int totalProductsReceived = 0;
-  int selectedRestaurantID = 0;
+  // As on arrival: the win popup moves the chosen level on while customers still sit behind it.
+  int selectedRestaurantID = 0, resLevel = 0;
   float patienceForLikes = 0;
   float timeVariance = 0;  ///< So that two walkers do not bob in step.
   bool isLeaving = false;
+  Vec3 startingPosition{0};
   Vec3 StartingScalePBarBG{1};
   float startingScaleXrequestBubble = 1;
 };

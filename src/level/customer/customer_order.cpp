@@ -1,10 +1,10 @@
 // A customer's order: its bubble, being served, and paying.
 #include <algorithm>
 
-#include "data/view/effects/text_mesh_controller.h"
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
 #include "data/text.h"
+#include "data/view/effects/text_mesh_controller.h"
 #include "engine/draw/sprite.h"
 #include "level/customer/customer_animation.h"
 #include "level/customer/customer_controller.h"
@@ -42,12 +42,14 @@ bool CustomerController::Wants(std::string_view code) const {
 }
 
 void CustomerController::DisplayCustomerOrder() {
+  productIngredientsIDs.clear();
   for (std::size_t slot = 0; slot < customerOrder.size(); ++slot) {
     const Order* order = MainGameController::Instance->OrderData.Find(customerOrder[slot]);
     if (!order) {
       Log::Fault(fmt::format("\"{}\" was ordered but is not on the menu", customerOrder[slot]));
       continue;
     }
+    productIngredientsIDs.push_back(order->IngredientIDs);
     products.at(slot)->Get<ScaleSetterOrders>()->Show(*order);
   }
   SetOrderPositions();
@@ -85,38 +87,38 @@ void CustomerController::UpdateCustomerRemainingOrderDisplay(const std::string& 
 
 void CustomerController::ReceiveOrder(std::vector<int>& parts) {
   std::ranges::sort(parts);
-  const Product* dish = Accept(parts);
-  if (!dish) return;
+  if (std::ranges::count(productIngredientsIDs, parts) == 0) return;
+  const std::string productType = IdentifyProduct(selectedRestaurantID, parts);
+  const std::string productDressing = IdentifyProductDressing(selectedRestaurantID, parts);
+  if (!Accept(productType + productDressing, parts)) return;
   parts.clear();
   wasMainOrderCorrect = true;
-  if (!dish->dressing.empty()) Prefs::Add(SharedPreferences::C_ToppingsServed);
+  if (!productDressing.empty()) Prefs::Add(SharedPreferences::C_ToppingsServed);
   CountDish();
 }
 
 void CustomerController::ReceiveSideOrder() {
-  if (!Accept({kSideOrderPart})) return;
+  if (!Accept("S", {kSideOrderPart})) return;
   wasSideOrderCorrect = true;
   CountDish();
 }
 
 void CustomerController::ReceiveDrinkOrder() {
-  if (!Accept({kDrinkPart})) return;
+  if (!Accept("D", {kDrinkPart})) return;
   wasDrinkOrderCorrect = true;
   Prefs::Add(SharedPreferences::AC_ServdDrnk);
   Prefs::Add(SharedPreferences::C_DrinksServed);
 }
 
-const Product* CustomerController::Accept(const std::vector<int>& parts) {
-  const Product* product = IdentifyProduct(selectedRestaurantID, parts);
-  if (!product || !Wants(product->Code())) return nullptr;
-
+bool CustomerController::Accept(const std::string& code, const std::vector<int>& parts) {
+  if (!Wants(code)) return false;
   object().Get<CustomerAnimation>()->StartCollectOrderAnimation();
   ++totalProductsReceived;
-  UpdateCustomerRemainingOrderDisplay(product->Code());
+  UpdateCustomerRemainingOrderDisplay(code);
   Prefs::Add(SharedPreferences::SoldDishes);
   SettleCurrentItemCost(CalculatePriceIndex(selectedRestaurantID, parts));
   if (TopBar::Instance) TopBar::Instance->FillDishesBar();
-  return product;
+  return true;
 }
 
 void CustomerController::SettleCurrentItemCost(int cost) {

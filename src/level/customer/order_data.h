@@ -13,6 +13,7 @@ namespace zest {
 struct Order {
   std::string code;  ///< "MD1", "S", "CD3D4"…
   Picture OrderSprite;
+  std::vector<int> IngredientIDs;  ///< Its parts, ascending.
 };
 
 /// The size of an order's icon, by kind (main, starter, drink, side order) and device.

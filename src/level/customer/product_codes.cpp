@@ -5,6 +5,15 @@
 #include "data/game_data.h"
 
 namespace zest {
+namespace {
+
+Product ProductMadeOf(int restaurant, const std::vector<int>& parts) {
+  const auto& products = ProductsOf(restaurant);
+  const auto found = std::ranges::find(products, parts, &Product::IngredientIDs);
+  return found == products.end() ? Product() : *found;
+}
+
+}  // namespace
 
 const std::vector<Product>& ProductsOf(int restaurant) {
   static const std::vector<Product> kNuggets{
@@ -20,10 +29,12 @@ const std::vector<Product>& ProductsOf(int restaurant) {
   return restaurant == GameData::FirstRestaurantIndex ? kNuggets : kUsual;
 }
 
-const Product* IdentifyProduct(int restaurant, const std::vector<int>& parts) {
-  const auto& products = ProductsOf(restaurant);
-  const auto found = std::ranges::find(products, parts, &Product::IngredientIDs);
-  return found == products.end() ? nullptr : &*found;
+std::string IdentifyProduct(int restaurant, const std::vector<int>& parts) {
+  return std::string(ProductMadeOf(restaurant, parts).type);
+}
+
+std::string IdentifyProductDressing(int restaurant, const std::vector<int>& parts) {
+  return std::string(ProductMadeOf(restaurant, parts).dressing);
 }
 
 int CalculatePriceIndex(int restaurant, const std::vector<int>& parts) {

@@ -23,8 +23,9 @@ struct Product {
 
 /// All that can be ordered in a restaurant.
 const std::vector<Product>& ProductsOf(int restaurant);
-/// Null if these parts, in ascending order, make nothing.
-const Product* IdentifyProduct(int restaurant, const std::vector<int>& parts);
+/// The two halves of the code of what these parts, in ascending order, make. Empty if they make nothing.
+std::string IdentifyProduct(int restaurant, const std::vector<int>& parts);
+std::string IdentifyProductDressing(int restaurant, const std::vector<int>& parts);
 /// Coins, at the present prices. Dressings are free.
 int CalculatePriceIndex(int restaurant, const std::vector<int>& parts);
 

@@ -1,6 +1,7 @@
 #include "level/display/top_bar.h"
 
 #include <algorithm>
+#include <array>
 
 #include "data/shared_preferences.h"
 #include "data/sound/audio_controller.h"
@@ -20,7 +21,7 @@ constexpr std::array kStarFill{0.0f, 0.34f, 0.68f, 1.0f};
 }  // namespace
 
 void TopBar::OnCreate() {
-  for (const auto icon : ruleIcons) icon->object().SetActive(false);
+  for (const auto icon : {t1_icon, t2_icon, t3_icon}) icon->object().SetActive(false);
 }
 
 void TopBar::OnStart() {
@@ -40,12 +41,15 @@ void TopBar::SetTargetsImages() {
 }
 
 void TopBar::UpdateTargetImg(Picture picture) {
-  Image& icon = *ruleIcons[std::min(rulesShown++, ruleIcons.size() - 1)];
-  icon.picture = picture;
-  icon.object().SetActive(true);
+  const auto isFree = [](Ref<Image> icon) { return !icon->object().IsSwitchedOn(); };
+  const Ref<Image> activeTarget = isFree(t1_icon) ? t1_icon : isFree(t2_icon) ? t2_icon : t3_icon;
+  activeTarget->picture = picture;
+  activeTarget->object().SetActive(true);
 }
 
 void TopBar::SetTargetText() {
+  // Behind the result, where the next level's description replaces the targets.
+  if (Prefs::Flag(SharedPreferences::isGameCompleted)) return;
   if (const auto goal = MainGoal::Current())
     targetTxt->text = fmt::format("{}/{}", goal->score, goal->target);
   customerTxt->SetNumber(Prefs::GetInt(SharedPreferences::NoOfRemainingCustomers));
@@ -58,8 +62,8 @@ void TopBar::FillDishesBar() { Fill(kFilledByDishes, 1, TargetHandler::dishes); 
 void TopBar::Fill(std::string_view filledThisFrame, int amount, int target) {
   if (target != TargetHandler::kNone && !Prefs::Flag(filledThisFrame)) {
     Prefs::SetFlag(filledThisFrame, true);
-    const float gain = static_cast<float>(amount) / static_cast<float>(std::max(target, 1));
-    FillingBar->SetFillAmount(FillingBar->FillAmount() + gain);
+    const float valuePerFilling = 1 / static_cast<float>(std::max(target, 1));
+    FillingBar->SetFillAmount(FillingBar->FillAmount() + valuePerFilling * static_cast<float>(amount));
     PunchScale(m_TargetIcon->object(), Vec3(0.2f), 0.5f);
     Start(AllowFillingNextFrame());
   }

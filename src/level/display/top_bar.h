@@ -1,7 +1,6 @@
 // The bar above a level: the progress towards its goal and its stars, who is still to come, and its rules.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "engine/basics.h"
@@ -15,7 +14,7 @@ class TopBar : public Component {
   static inline Static<Ref<TopBar>> Instance;
 
   Ref<Image> m_TargetIcon;
-  std::array<Ref<Image>, 3> ruleIcons;  ///< For the secondary targets.
+  Ref<Image> t1_icon, t2_icon, t3_icon;  ///< For the secondary targets.
   Ref<Image> FillingBar, starFillBar;
   Ref<Label> customerTxt, targetTxt;
   Picture img_coins, img_likes, img_dishes, img_NLC, img_NoBurn, img_NoTrash;
@@ -27,6 +26,7 @@ class TopBar : public Component {
   /// Lets every kind move the bar again.
   static void AllowFilling();
 
+  /// For developers.
   void SetFillBarForDebugWin() { FillingBar->SetFillAmount(1); }
   void PauseBtnPressed();
 
@@ -41,8 +41,6 @@ class TopBar : public Component {
   void Fill(std::string_view filledThisFrame, int amount, int target);
   Routine AllowFillingNextFrame();
   void CheckForStarsStatus();
-
-  std::size_t rulesShown = 0;
 };
 
 }  // namespace zest

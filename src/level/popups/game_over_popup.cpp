@@ -4,7 +4,7 @@
 #include "data/shared_preferences.h"
 #include "engine/basics.h"
 #include "engine/io/application.h"
-#include "level/tutorial/level_tutorial.h"
+#include "level/tutorial/first_restaurant_tutorial.h"
 #include "progression/levels/new_level_popup.h"
 #include "progression/map/res_scene_controler.h"
 #include "services/ads/ads_handler.h"
@@ -40,11 +40,10 @@ void GameOverPopup::OnFrame() {
 }
 
 Routine GameOverPopup::HintAtUpgrades() {
-  constexpr int kUpgradeHintStep = 18;
   co_await Until(&HasOpened);
   if (ResSceneControler::resID != GameData::FirstRestaurantIndex) co_return;
-  if (Prefs::Flag(LevelTutorial::StepKey(GameData::FirstRestaurantIndex, kUpgradeHintStep))) co_return;
-  LevelTutorial::Show(kUpgradeHintStep);
+  if (Prefs::Flag(LevelTutorial::StepKey(GameData::FirstRestaurantIndex, TutorialRes06::kUpgrade))) co_return;
+  LevelTutorial::Show(TutorialRes06::kUpgrade);
 }
 
 void GameOverPopup::OnContinueBtn() {

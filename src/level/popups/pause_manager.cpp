@@ -6,8 +6,7 @@
 #include "data/sound/audio_controller.h"
 #include "engine/basics.h"
 #include "engine/io/sound_source.h"
-#include "level/level_controller.h"
-#include "level/tutorial/level_tutorial.h"
+#include "level/tutorial/first_restaurant_tutorial.h"
 #include "progression/levels/new_level_popup.h"
 #include "services/ads/ads_handler.h"
 #include "services/analytics/track_analytics.h"
@@ -19,16 +18,11 @@ constexpr int kContinued = 1, kLeft = 2;
 
 /// The level that introduces the first booster asks the player to pause, once.
 void EndPauseTutorial() {
-  constexpr int kPauseStep = 21;
   if (NewLevelPopup::levelNum != GameData::FirstBoosterUnlockLevel) return;
   if (Prefs::Flag(SharedPreferences::isPauseTutCompleted)) return;
   Log::Info("this is unpause the pause");
-  const bool atPauseStep = LevelTutorial::Instance && LevelTutorial::Instance->tutorialID == kPauseStep;
+  if (LevelTutorial::IsAt(TutorialRes06::kPauseBoosters)) LevelTutorial::Instance->onChalkButton();
   LevelTutorial::Hide();
-  if (atPauseStep) {
-    LevelTutorial::isTutorialActive = false;
-    MainGameController::StopTimeAndPatience(false);
-  }
   Prefs::SetFlag(SharedPreferences::isPauseTutCompleted, true);
 }
 
@@ -57,6 +51,10 @@ void PauseManager::PauseGameForTutorial() {
 
 void PauseManager::CrossPressed() {
   PlaySound(Sound::ButtonClick, object());
+  ClosePausePopup();
+}
+
+void PauseManager::ClosePausePopup() {
   pausePopUp->Get<Popup>()->Close([this] { UnPauseGame(); });
 }
 

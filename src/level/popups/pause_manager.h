@@ -28,6 +28,7 @@ class PauseManager : public Component {
 
  private:
   void OnCreate() override;
+  void ClosePausePopup();
   void UnPauseGame();
 };
 

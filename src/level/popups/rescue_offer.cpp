@@ -9,13 +9,13 @@ namespace zest {
 
 void RescueOffer::ShowPrice(std::string_view key, int gemPrice, std::string_view paidCaption) {
   freeUsesKey = key;
-  freeUses = Prefs::GetInt(key, 1);
-  const bool free = freeUses > 0;
+  freeRevives = Prefs::GetInt(key, 1);
+  const bool free = freeRevives > 0;
   gemsNeeded = free ? 0 : gemPrice;
 
   getBtnTxt->text = free ? "Free!" : paidCaption;
   amountObj->SetActive(free);
-  amountTxt->SetNumber(freeUses);
+  amountTxt->SetNumber(freeRevives);
   gemNeededtxtObj->SetActive(!free);
   gemNeededTxt->SetNumber(gemPrice);
 }
@@ -32,9 +32,9 @@ bool RescueOffer::Pay() {
     if (level && level->buyGemPopup) Instantiate(level->buyGemPopup, *object().parent());
     return false;
   }
-  if (freeUses > 0) {
-    Prefs::SetInt(freeUsesKey, --freeUses);
-    amountTxt->SetNumber(freeUses);
+  if (freeRevives > 0) {
+    Prefs::SetInt(freeUsesKey, --freeRevives);
+    amountTxt->SetNumber(freeRevives);
   }
   Prefs::SetInt(SharedPreferences::diamondsCount, gems - gemsNeeded);
   return true;

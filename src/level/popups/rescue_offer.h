@@ -32,7 +32,7 @@ class RescueOffer : public Popup {
 
  private:
   std::string freeUsesKey;
-  int freeUses = 0;
+  int freeRevives = 0;
   int gemsNeeded = 0;
 };
 

@@ -15,7 +15,7 @@ namespace zest {
 namespace {
 
 struct Mishap {
-  std::string_view target, title, description, note, logLine;
+  std::string_view target, titleMessage, discriptionMessage, noteMessage, logLine;
   MainGameController::GameOverReason reason;
 };
 
@@ -60,9 +60,9 @@ std::vector<int> TakeMishaps() {
 void SaveMeMessagePopup::OnEnable() {
   if (messageID == kNone) return;
   const Mishap& mishap = kMishaps.at(messageID);
-  titleTxt->text = mishap.title;
-  discriptionTxt->text = mishap.description;
-  bottomNoteTxt->text = mishap.note;
+  titleTxt->text = mishap.titleMessage;
+  discriptionTxt->text = mishap.discriptionMessage;
+  bottomNoteTxt->text = mishap.noteMessage;
   iconObj->picture = TargetIcon(mishap.target);
   ShowPrice(SharedPreferences::SaveMessageAmount[messageID], GameData::gemsToContinueSecondTime, "Play On!");
 }

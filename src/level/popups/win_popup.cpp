@@ -7,7 +7,6 @@
 #include "data/view/target_icon.h"
 #include "engine/basics.h"
 #include "level/level_controller.h"
-#include "level/target_handler.h"
 #include "progression/keys/level_keys.h"
 #include "progression/levels/new_level_popup.h"
 #include "progression/map/res_scene_controler.h"
@@ -55,23 +54,17 @@ void WinPopup::ShowRecipeProgress() {
 }
 
 void WinPopup::ShowTargets() {
-  for (const TargetSlot& slot : targets) slot.background->SetActive(false);
-  std::size_t filled = 0;
+  targets.Clear();
   for (const std::string& name : GameData::TargetType) {
-    const Picture icon = TargetIcon(name);
-    if (!icon) continue;
-    const TargetSlot& slot = targets[std::min(filled, targets.size() - 1)];
-    slot.icon->picture = icon;
-    slot.background->SetActive(filled > 0 || TargetHandler::AreCoinsATarget());
-    ++filled;
+    if (const Picture icon = TargetIcon(name)) targets.Fill(icon);
   }
 }
 
 void WinPopup::ShowStars() {
-  const int earnedStars = Prefs::GetInt(LevelStateKey(ResSceneControler::resID, NewLevelPopup::resLevel));
+  const int EarnedStars = Prefs::GetInt(LevelStateKey(ResSceneControler::resID, NewLevelPopup::resLevel));
   const int count = starsParent->ChildCount();
-  for (int star = 1; star <= count; ++star) starsParent->Child(count - star).SetActive(star <= earnedStars);
-  starText->SetNumber(earnedStars);
+  for (int star = 1; star <= count; ++star) starsParent->Child(count - star).SetActive(star <= EarnedStars);
+  starText->SetNumber(EarnedStars);
 }
 
 bool WinPopup::GetCanReturn(int levelNum) {

@@ -1,21 +1,14 @@
 // The popup of a level that was won: its stars, targets and rewards, and the way to the next level.
 #pragma once
 
-#include <array>
-
-#include "engine/draw/sprite.h"
+#include "level/display/target_slots.h"
 #include "level/popups/result_popup.h"
 
 namespace zest {
 
 class WinPopup : public ResultPopup {
  public:
-  struct TargetSlot {
-    Ref<Object> background;
-    Ref<Image> icon;  ///< Within the background, so hidden with it.
-  };
-
-  std::array<TargetSlot, 4> targets;
+  TargetSlots targets;
   Ref<Object> starsParent;  ///< Its three children light up from the last to the first.
   Ref<Label> starText;
   Ref<Label> MedalCount;

@@ -50,7 +50,7 @@ void TutorialStage::Present(std::string text, Vec3 place, const TutorialCue& new
   wholeText = std::move(text);
   lettersTyped = 0;
   FitBoard();
-  okButton->SetActive(cue.hasButton);
+  okImg->SetActive(cue.hasButton);
   // The steps of a lesson leave the board where it is for as long as they can.
   if (std::exchange(wishedPlace, place) != place)
     restingPlace = OnStage(Camera::Main().ViewportToWorld(place));

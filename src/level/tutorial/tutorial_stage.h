@@ -24,7 +24,7 @@ struct TutorialCue {
 
 class TutorialStage : public Component {
  public:
-  Ref<Object> message, board, okButton;
+  Ref<Object> message, board, okImg;
   Ref<Label> label;
   Ref<Object> light;  ///< The dark is laid around its rectangle. Its first child is the soft edge.
   Ref<Object> frame, hand, arrow;

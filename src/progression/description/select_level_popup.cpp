@@ -1,6 +1,5 @@
 #include "progression/description/select_level_popup.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "data/data_auto_generation.h"
@@ -9,7 +8,6 @@
 #include "data/shared_preferences.h"
 #include "data/view/target_icon.h"
 #include "engine/basics.h"
-#include "engine/draw/sprite.h"
 #include "level/level_controller.h"
 #include "level/target_handler.h"
 #include "progression/keys/medil_manger.h"
@@ -19,6 +17,8 @@
 
 namespace zest {
 namespace {
+
+constexpr float kLessonDelay = 0.8f;
 
 bool CanUpgrade() { return NewLevelPopup::hUL >= GameData::RunKitchenUpgradeTutorialAtLevel; }
 
@@ -61,7 +61,7 @@ Routine SelectLevelPopup::LoadLevelData() {
 }
 
 Routine SelectLevelPopup::ShowSelectLevelTut() {
-  co_await Seconds(0.8f);
+  co_await Seconds(kLessonDelay);
   if (TutorialLevelScreen::Instance) TutorialLevelScreen::Instance->ShowLevelSelectTut();
 }
 
@@ -70,8 +70,7 @@ void SelectLevelPopup::SetTarget() {
   timeTxt->SetNumber(GameData::time);
   customersTxt->SetNumber(GameData::customerCount);
 
-  for (const TargetSlot& target : targets) target.slot->SetActive(false);
-  filledSlots = 0;
+  targets.Clear();
   for (const std::string& name : GameData::TargetType) {
     const std::optional<int> amount = MainTargetAmount(name);
     if (const Picture icon = TargetIcon(name)) UpdateTargetImg(amount.has_value(), icon, amount.value_or(1));
@@ -79,12 +78,10 @@ void SelectLevelPopup::SetTarget() {
 }
 
 void SelectLevelPopup::UpdateTargetImg(bool isMainTarget, Picture targetImg, int amount) {
-  const bool first = filledSlots == 0;
-  if (first)
+  if (targets.IsEmpty()) {
     Log::Error("dishes are {} likes are {}", TargetHandler::dishes.value(), TargetHandler::likes.value());
-  const TargetSlot& target = targets[std::min(filledSlots++, targets.size() - 1)];
-  target.slot->SetActive(!first || TargetHandler::AreCoinsATarget());
-  target.icon->picture = targetImg;
+  }
+  const TargetSlots::Slot& target = targets.Fill(targetImg);
   target.amount->text = amount == 1 ? "" : std::to_string(amount);
   target.badge->SetActive(isMainTarget);
 }

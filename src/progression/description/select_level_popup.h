@@ -1,27 +1,17 @@
 // Describes the chosen level (its targets, time and customers) and starts it.
 #pragma once
 
-#include <array>
-
 #include "data/view/popup.h"
 #include "engine/core/static.h"
 #include "engine/draw/label.h"
 #include "engine/widgets/button.h"
+#include "level/display/target_slots.h"
 
 namespace zest {
-
-class Image;
 
 /// Each opening generates the level anew.
 class SelectLevelPopup : public Popup {
  public:
-  struct TargetSlot {
-    Ref<Object> slot;
-    Ref<Image> icon;
-    Ref<Object> badge;
-    Ref<Label> amount;
-  };
-
   /// The one created last.
   static inline Static<Ref<SelectLevelPopup>> instance;
   /// The opening animation is over. MedalDishes waits for that, and clears it again.
@@ -29,7 +19,7 @@ class SelectLevelPopup : public Popup {
 
   SelectLevelPopup() : Popup({"LevelScelectPopupClose", 1.167f}) {}
 
-  std::array<TargetSlot, 4> targets;
+  TargetSlots targets;
   Ref<Label> timeTxt, customersTxt, LevelText, modeTxt;
   Ref<Button> UpgradeBtn;
   Ref<Object> TimeToUpgrade;        ///< A hint beside the upgrade button.
@@ -51,8 +41,6 @@ class SelectLevelPopup : public Popup {
   Routine ShowSelectLevelTut();
   /// Fills the next slot. Only a main target has an amount.
   void UpdateTargetImg(bool isMainTarget, Picture targetImg, int amount);
-
-  std::size_t filledSlots = 0;
 };
 
 }  // namespace zest

@@ -24,11 +24,11 @@ Object& AddSection(Object& window, std::string title, Vec2 at, float height) {
 void AddTargets(Object& section, SelectLevelPopup& popup) {
   Object& row = Kit::AddGroup(section, "Targets", {0, -20}, {420, 150});
   row.Add<Kit::CentredRow>(138.0f);
-  for (SelectLevelPopup::TargetSlot& target : popup.targets) {
-    target.slot = Kit::AddImage(row, "ui/card-gold", {0, 8}, {124, 126}).object().Hidden();
-    target.icon = Kit::AddIcon(*target.slot, {}, {0, 9}, 82);
-    target.badge = Kit::AddImage(*target.slot, "ui/pill", {0, -56}, {108, 46}).object();
-    target.amount = Kit::AddLabel(*target.badge, "", {0, 2}, {88, 36}, Kit::Outlined(27));
+  for (TargetSlots::Slot* target : popup.targets.All()) {
+    target->card = Kit::AddImage(row, "ui/card-gold", {0, 8}, {124, 126}).object().Hidden();
+    target->icon = Kit::AddIcon(*target->card, {}, {0, 9}, 82);
+    target->badge = Kit::AddImage(*target->card, "ui/pill", {0, -56}, {108, 46}).object();
+    target->amount = Kit::AddLabel(*target->badge, "", {0, 2}, {88, 36}, Kit::Outlined(27));
   }
 }
 

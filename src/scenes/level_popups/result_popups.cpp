@@ -54,10 +54,10 @@ Object& AddStars(Object& window, Vec2 at) {
 void AddMetTargets(Object& window, WinPopup& popup, Vec2 at) {
   Object& row = Kit::AddGroup(window, "Targets", at);
   row.Add<Kit::CentredRow>(112.0f);
-  for (WinPopup::TargetSlot& slot : popup.targets) {
-    slot.background = Kit::AddImage(row, "ui/card-green", {0, 0}, {98, 100}).object();
-    slot.icon = Kit::AddIcon(*slot.background, {}, {0, 5}, 64);
-    Kit::AddIcon(*slot.background, "icons/tick", {36, -30}, 48);
+  for (TargetSlots::Slot* slot : popup.targets.All()) {
+    slot->card = Kit::AddImage(row, "ui/card-green", {0, 0}, {98, 100}).object();
+    slot->icon = Kit::AddIcon(*slot->card, {}, {0, 5}, 64);
+    Kit::AddIcon(*slot->card, "icons/tick", {36, -30}, 48);
   }
 }
 

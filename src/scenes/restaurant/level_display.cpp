@@ -2,6 +2,7 @@
 
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
+#include "data/view/target_icon.h"
 #include "engine/motion/animator.h"
 #include "level/display/radial_timer.h"
 #include "level/display/target_panel.h"
@@ -39,6 +40,12 @@ Image& AddStars(Object& goal, Vec2 at) {
   return Kit::AddImage(stars, "customers/stars_won");
 }
 
+Image& AddRuleIcon(Object& bar, int place) {
+  Image& icon = Kit::AddIcon(bar, {}, {334 + 68 * place, kBarY + 2}, 64);
+  icon.object().SetName("Rule");
+  return icon;
+}
+
 void AddGoal(Object& parent, TopBar& bar) {
   Object& goal = Kit::AddImage(parent, "ui/pill", {40, kBarY}, {500, 56}).object();
   goal.SetName("Goal");
@@ -47,18 +54,15 @@ void AddGoal(Object& parent, TopBar& bar) {
   bar.m_TargetIcon = Kit::AddIcon(goal, "icons/coin", {-234, 3}, 70);
   bar.starFillBar = AddStars(goal, {174, 3});
 
-  float x = 334;
-  for (Ref<Image>& icon : bar.ruleIcons) {
-    icon = Kit::AddIcon(parent, "icons/no-burn", {x, kBarY + 2}, 64);
-    icon->object().SetName("Rule");
-    x += 68;
-  }
-  bar.img_coins = "icons/coin";
-  bar.img_likes = "icons/like";
-  bar.img_dishes = "icons/dish";
-  bar.img_NLC = "icons/no-lost-customer";
-  bar.img_NoBurn = "icons/no-burn";
-  bar.img_NoTrash = "icons/no-trash";
+  bar.t1_icon = AddRuleIcon(parent, 0);
+  bar.t2_icon = AddRuleIcon(parent, 1);
+  bar.t3_icon = AddRuleIcon(parent, 2);
+  bar.img_coins = coinsImg;
+  bar.img_likes = likesImg;
+  bar.img_dishes = dishesImg;
+  bar.img_NLC = nlcImg;
+  bar.img_NoBurn = burnImg;
+  bar.img_NoTrash = trashImg;
 }
 
 constexpr float kTargetWidth = 132;
@@ -106,13 +110,13 @@ void AddTargetPanel(Object& canvas) {
   card.SetName("TargetPanel");
   Kit::AddRibbon(card, "Target", {0, 100}, 340);
   Object& rows = Kit::AddGroup(card, "Rows", {0, -6});
-  AddTargetRow(rows, "Coins", "icons/coin", "");
-  AddTargetRow(rows, "Likes", "icons/like", "");
-  AddTargetRow(rows, "Dishes", "icons/dish", "");
-  AddTargetRow(rows, "NLC", "icons/no-lost-customer", "Serve all");
-  AddTargetRow(rows, "Trash", "icons/no-trash", "No trash");
-  AddTargetRow(rows, "Burn", "icons/no-burn", "No burning");
-  AddTargetRow(rows, "Time", "icons/clock", "");
+  AddTargetRow(rows, "Coins", coinsImg, "");
+  AddTargetRow(rows, "Likes", likesImg, "");
+  AddTargetRow(rows, "Dishes", dishesImg, "");
+  AddTargetRow(rows, "NLC", nlcImg, "Serve all");
+  AddTargetRow(rows, "Trash", trashImg, "No trash");
+  AddTargetRow(rows, "Burn", burnImg, "No burning");
+  AddTargetRow(rows, "Time", timeImg, "");
   card.Add<MainGameTarget>().InGameUI = rows;
 
   const auto pose = [rows = Ref<Object>(rows)](Object& panel, float t) {

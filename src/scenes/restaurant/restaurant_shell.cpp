@@ -27,7 +27,7 @@ CustomerOrderData OrderTable(int restaurant, std::string_view sheet) {
   CustomerOrderData table;
   for (const Product& product : ProductsOf(restaurant)) {
     const Picture icon(fmt::format("{}/order_{}", sheet, product.Code()));
-    if (icon.Exists()) table.CustomerOrdersData.push_back({product.Code(), icon});
+    if (icon.Exists()) table.CustomerOrdersData.push_back({product.Code(), icon, product.IngredientIDs});
   }
   const Vec3 dish(0.92f), tall(0.8f);
   table.CustomerOrdersScales = {{dish, dish, tall, tall, dish, dish, tall, tall}};

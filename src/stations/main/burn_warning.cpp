@@ -10,13 +10,13 @@
 #include "engine/io/prefs.h"
 #include "engine/motion/tween.h"
 #include "level/level_controller.h"
+#include "level/popups/save_me_message_popup.h"
 #include "level/target_handler.h"
 #include "progression/map/res_scene_controler.h"
 
 namespace zest {
 namespace {
 
-constexpr int kBurntDishOffer = 2;
 constexpr float kLookSeconds = 0.8f, kFadeSeconds = 0.2f;
 
 struct Spot {
@@ -58,9 +58,8 @@ void ShowBurnMsg::ShowMessage(const std::string& dishName) {
   if (TargetHandler::burn == TargetHandler::kNone || Prefs::Flag(SharedPreferences::isGameCompleted)) return;
   PlaceHighlight(dishName);
   const Ref<MainGameController> level = MainGameController::Instance;
-  if (!level || level->dontShowMessageAgain) return;
+  if (!level || !level->ShowSaveMeOffer(SaveMeMessagePopup::kDishBurned)) return;
   burnBlack->SetActive(true);
-  level->ShowSaveMeOffer(kBurntDishOffer);
   if (saveMessage) Start(HoldBackOffer());
 }
 

@@ -58,8 +58,8 @@ Object& AddMessage(TutorialStage& stage, const std::function<void()>& answer, st
   Kit::AddChefPortrait(message, {-kBoardWidth / 2 - 32, 3}, 140, std::move(onChef));
 
   const Kit::ButtonLook look{.text = "OK", .at = {-104, 0}, .size = {160, 74}};
-  stage.okButton = Kit::AddButton(*stage.board, "TutorialOk", look, answer).object();
-  Kit::Pulse(stage.okButton->Anchored(Anchor::kBottomRight));
+  stage.okImg = Kit::AddButton(*stage.board, "TutorialOk", look, answer).object();
+  Kit::Pulse(stage.okImg->Anchored(Anchor::kBottomRight));
   return message;
 }
 

@@ -1,0 +1,23 @@
+#include "level/display/target_slots.h"
+
+#include <algorithm>
+
+#include "engine/core/object.h"
+#include "level/target_handler.h"
+
+namespace zest {
+
+void TargetSlots::Clear() {
+  for (const Slot* slot : All()) slot->card->SetActive(false);
+  filled = 0;
+}
+
+const TargetSlots::Slot& TargetSlots::Fill(Picture icon) {
+  const Slot& activeTarget = *All()[std::min(filled, All().size() - 1)];
+  activeTarget.card->SetActive(!IsEmpty() || TargetHandler::AreCoinsATarget());
+  activeTarget.icon->picture = icon;
+  ++filled;
+  return activeTarget;
+}
+
+}  // namespace zest

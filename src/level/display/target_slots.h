@@ -1,0 +1,33 @@
+// The row of cards on which a level's description and its win popup list its targets.
+#pragma once
+
+#include <array>
+
+#include "engine/draw/label.h"
+#include "engine/draw/sprite.h"
+
+namespace zest {
+
+class TargetSlots {
+ public:
+  struct Slot {
+    Ref<Object> card;
+    Ref<Image> icon;
+    Ref<Object> badge;  ///< With its amount; only a description has them.
+    Ref<Label> amount;
+  };
+
+  Slot Target01, Target02, Target03, Target04;
+
+  std::array<Slot*, 4> All() { return {&Target01, &Target02, &Target03, &Target04}; }
+  bool IsEmpty() const { return filled == 0; }
+  void Clear();
+  /// Takes the next free slot, or the last one again. The first is for the coins, and stays hidden on a level
+  /// that is not played for them.
+  const Slot& Fill(Picture icon);
+
+ private:
+  std::size_t filled = 0;
+};
+
+}  // namespace zest
