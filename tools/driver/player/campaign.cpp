@@ -119,9 +119,7 @@ void Campaign::Cook() {
 void Campaign::LeaveWinPopup() { Tap(WantedLevel() == NewLevelPopup::levelNum + 1 ? "NextBtn" : "CloseBtn"); }
 
 void Campaign::StartLevel() {
-  // The map's tutorial may have something to say about this level.
-  driver.Wait(2 * kPauseSeconds);
-  if (!FindTarget("StartBtn")) return;
+  if (!StaysUncovered("StartBtn")) return;
   if (NewLevelPopup::levelNum != WantedLevel() || KeysHeld() >= kLevelCount) return Tap("CloseBtn");
   if (WantedPurchase() && FindTarget("UpgradeBtn")) return Tap("UpgradeBtn");
   Tap("StartBtn");
@@ -137,6 +135,7 @@ void Campaign::Shop() {
 }
 
 void Campaign::ChooseLevel() {
+  if (!StaysUncovered("FindKeyBtn")) return;
   const LevelPlace place = PlaceOfLevel(WantedLevel());
   if (place.restaurant != ResSceneControler::resID || KeysHeld() >= kLevelCount) return Tap("CloseBtn");
   driver.WaitUntil([] { return InitScript::Instance->GetLife() > 0; }, kLongestLifeWait);
@@ -146,6 +145,11 @@ void Campaign::ChooseLevel() {
 void Campaign::ChooseRestaurant() {
   if (KeysHeld() >= kLevelCount) return Tap("MedalBar");
   Reach(fmt::format("Content/{}", PlaceOfLevel(WantedLevel()).restaurant));
+}
+
+bool Campaign::StaysUncovered(std::string_view name) {
+  driver.Wait(2 * kPauseSeconds);
+  return FindTarget(name).has_value();
 }
 
 void Campaign::Tap(std::string_view name) {

@@ -40,6 +40,8 @@ class Campaign {
   void ChooseLevel();
   void ChooseRestaurant();
 
+  /// Gives the map's tutorial time to say something about a popup that has just opened.
+  bool StaysUncovered(std::string_view name);
   /// Does nothing if it has gone meanwhile.
   void Tap(std::string_view name);
   /// Taps it, or else drags the view that it lies in one stroke towards it.
