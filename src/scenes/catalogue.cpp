@@ -12,6 +12,7 @@
 #include "scenes/menu/main_menu.h"
 #include "scenes/restaurant/booster_panels.h"
 #include "scenes/store/store_popups.h"
+#include "scenes/story/story_scene.h"
 #include "scenes/upgrades/upgrade_popup.h"
 
 namespace zest {
@@ -22,6 +23,7 @@ void RegisterScenesAndTemplates() {
 
   // Menus and the map.
   Scenes::Register(kMenuScene, BuildMainMenu, {"menu", "ui", "icons"});
+  Scenes::Register(kStoryScene, BuildStoryScene, {"story", "ui", "icons"});
   Scenes::Register(kMapScene, BuildMapScene, {"map_ground", "map_restaurants", "map", "ui", "icons"});
 
   // Restaurants.

@@ -7,6 +7,7 @@
 #include "data/sound/audio_controller.h"
 #include "level/target_handler.h"
 #include "scenes/daily/kept_daily.h"
+#include "scenes/recipes/recipe_book.h"
 #include "services/ads/ads_handler.h"
 #include "services/analytics/track_analytics.h"
 #include "services/plugins_id_setter.h"
@@ -32,6 +33,7 @@ void AddKeptObjects(Object& root) {
   root.AddChild("AudioController").Add<AudioController>();
   root.AddChild("IapHandler").Add<IapHandler>();
   root.AddChild("AdsHandler").Add<AdsHandler>();
+  root.BuildChild("RecipeSystem", BuildRecipeBook);
   AddKeptDailyObjects(root);
 }
 

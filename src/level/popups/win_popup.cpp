@@ -10,6 +10,7 @@
 #include "progression/keys/level_keys.h"
 #include "progression/levels/new_level_popup.h"
 #include "progression/map/res_scene_controler.h"
+#include "progression/recipes/recipe_system.h"
 
 namespace zest {
 namespace {
@@ -48,9 +49,11 @@ void WinPopup::OnEnable() {
 }
 
 void WinPopup::ShowRecipeProgress() {
-  // PENDING(upgrades): the text is RecipeSystem's GetUnlockRecipyTxt(); unless it is empty,
-  // AfterReal(2, ...) calls its ShowRecipyUnlockPopup().
+  constexpr float kSecondsBeforeNews = 2;
+  const Ref<RecipeSystem> book = RecipeSystem::instance;
+  recipeUnlockTxt->text = book ? book->GetUnlockRecipyTxt() : "";
   recipeTag->SetActive(!recipeUnlockTxt->text.empty());
+  if (book) AfterReal(kSecondsBeforeNews, Call(*book, &RecipeSystem::ShowRecipyUnlockPopup));
 }
 
 void WinPopup::ShowTargets() {

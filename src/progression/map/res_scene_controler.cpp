@@ -10,6 +10,7 @@
 #include "progression/keys/level_keys.h"
 #include "progression/map/select_world_control.h"
 #include "progression/map/world_screen_shifter.h"
+#include "progression/recipes/recipe_system.h"
 #include "services/store/store_manager.h"
 
 namespace zest {
@@ -143,7 +144,8 @@ void ResSceneControler::OpenChallengePopup() {
 }
 
 void ResSceneControler::OpenRecipePopup() {
-  // PENDING(upgrades): RecipeSystem::instance->OpenRecipeList()
+  PlaySound(Sound::ButtonClick, object());
+  if (RecipeSystem::instance) RecipeSystem::instance->OpenRecipeList();
 }
 
 void ResSceneControler::RateBtnClick() {

@@ -1,5 +1,7 @@
 #include "progression/menu/first_play.h"
 
+#include <algorithm>
+
 #include "data/data_auto_generation.h"
 #include "data/game_data.h"
 #include "data/loading/loading_script.h"
@@ -21,7 +23,9 @@ void PrepareForFirtTime() {
   Prefs::SetFlag(SharedPreferences::isTimerStopped, true);
   Prefs::SetInt(SharedPreferences::FirstLevelCounter, 0);
   Prefs::SetFlag(SharedPreferences::FromMainMenu, true);
-  Prefs::SetInt(LevelStateKey(kRestaurant, 0), 0);
+  // The story may be switched on for a player who has already won stars here.
+  const Key state = LevelStateKey(kRestaurant, 0);
+  Prefs::SetInt(state, std::max(kLevelOpen, Prefs::GetInt(state)));
 
   // All of it before the scene is asked for, so that the level has its time however fast it loads.
   GameData::InitTarget(kRestaurant, 0);
