@@ -88,8 +88,10 @@ TEST_F(ResultPopups, AWinShowsItsStarsAndWaitsForItsOpening) {
 }
 
 TEST_F(ResultPopups, NextMovesOnOnceAndReplayMovesBackAlsoBetweenRestaurants) {
-  Choose(19);
   SetInt("Keys", 20);
+  Restart();  // So that no recipe is news.
+  Until("GameStartLayer");
+  Choose(19);
   ShowPopup("GameWinPopup");
   for (const auto& [button, level, scene] : {std::tuple{"NextBtn", 20, "1-Fish-Restaurant"},
                                              {"NextBtn", 20, "1-Fish-Restaurant"},

@@ -24,8 +24,8 @@ class LifePopups : public MapTest {
   }
   static int FullHearts() {
     const auto& shop = *Shown("LifeTimeShop(copy)").Get<LifeTimeShop>();
-    return static_cast<int>(
-        std::ranges::count_if(shop.Heart, [&shop](Ref<Image> heart) { return heart->picture == shop.HeartOn; }));
+    return static_cast<int>(std::ranges::count_if(
+        shop.Heart, [&shop](Ref<Image> heart) { return heart->picture == shop.HeartOn; }));
   }
 };
 
@@ -91,6 +91,7 @@ TEST_F(LifePopups, TheShopShowsTheHeartsAndSellsWhatItsLabelSays) {
   SetFlag("isUnlimitedLifeActive");
   Step();
   EXPECT_EQ(FullHearts(), 5);
+  EXPECT_FALSE(Shown("RefillBtn").Get<Button>()->interactable);
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ class Recipes : public MapTest {
     Tap("RecipesBtn");
     Wait(0.5s);
   }
-  static float Filling(std::string_view row) { return Shown(row).Get<RecipeBarConfig>()->fillBarFg->FillAmount(); }
+  static float Filling(std::string_view row) {
+    return Shown(row).Get<RecipeBarConfig>()->fillBarFg->FillAmount();
+  }
   std::filesystem::path SharedFile() const { return DataFolder() / "ShareImg.png"; }
 };
 

@@ -33,7 +33,8 @@ class Story : public GameTest {
 TEST_F(Story, TellsItsFivePagesOnceAndLeadsIntoTheFirstLevel) {
   PressPlay();
   int page = 0;
-  for (const char* words : {"Meet Tavi!", "If one door", "not going to be easy", "Good news!", "new beginning"}) {
+  for (const char* words :
+       {"Meet Tavi!", "If one door", "not going to be easy", "Good news!", "new beginning"}) {
     Until([words] { return Shows(words); }, 12s);
     EXPECT_EQ(Page(), fmt::format("story/page{}", ++page));
   }

@@ -18,6 +18,7 @@ void LifeTimeShop::ShowHearts() {
   for (int heart = 0; heart < InitScript::CapOfLife; ++heart) {
     Heart[heart]->picture = unlimited || heart < lives ? HeartOn : HeartOff;
   }
+  refillBtn->interactable = !unlimited && lives < InitScript::CapOfLife;
 }
 
 void LifeTimeShop::OnPopupButtons(std::string_view BtnName) {

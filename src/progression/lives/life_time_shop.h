@@ -19,6 +19,7 @@ class LifeTimeShop : public Popup {
   LifeTimeShop() : Popup({"LifeStorePopupClose", 1, Clock::kGame, Then::kDestroy}) {}
 
   Ref<Button> fiveLife;  ///< The purchase.
+  Ref<Button> refillBtn;
   std::array<Ref<Image>, InitScript::CapOfLife> Heart;
   Picture HeartOn, HeartOff;
   Ref<Label> lifeTimeTxt;

@@ -38,10 +38,11 @@ void AddHearts(Object& window, LifeTimeShop& shop) {
   shop.HeartOff = "icons/life-empty";
 
   shop.lifeTimeTxt = Kit::AddCounter(inset, "RefillTime", "icons/clock", {-168, -58}, 220);
-  Kit::AddButton(inset, "RefillBtn", {"Refill", "icons/life", Tint::kGreen, {84, -58}, {220, 74}}, [&shop] {
-    shop.PlayClick();
-    if (InitScript::Instance) InitScript::Instance->ShowBuyLifePopup();
-  });
+  shop.refillBtn = Kit::AddButton(inset, "RefillBtn",
+                                  {"Refill", "icons/life", Tint::kGreen, {84, -58}, {220, 74}}, [&shop] {
+                                    shop.PlayClick();
+                                    if (InitScript::Instance) InitScript::Instance->ShowBuyLifePopup();
+                                  });
   const bool fast = Prefs::Flag(SharedPreferences::isFiveLifePurchased);
   Kit::AddRoundButton(inset, "InfoBtn", {.icon = "icons/info", .at = {250, -58}, .side = 74},
                       Call(shop, &LifeTimeShop::OnInfoButtons, fast ? kFastRefillTopic : kUsualRefillTopic));
@@ -82,6 +83,7 @@ void BuildNoLifePopup(Object& root) {
 
 void BuildLivesRefilled(Object& root) {
   static constexpr float kSeconds = 1.3f, kPause = 0.07f, kFadeShare = 0.2f;
+  root.FillParent(2).Add<Shade>(Kit::kDim);
   Kit::AddRays(root, {0, 0}, 620);
   for (int heart = 0; heart < InitScript::CapOfLife; ++heart) {
     Kit::PopIn(AddHeart(root, heart, 130).object(), kPause * static_cast<float>(heart));

@@ -57,18 +57,18 @@ void AddList(RecipeSystem& book) {
 void AddUnlockPopup(RecipeSystem& book) {
   const Popup::Closing closing{"CloseRecipeUnlock", 1.9f};
   book.recipeUnlockPopup = book.object().AddChild("RecipeUnlockPopup").Hidden().Add<Popup>(closing);
-  Object& window = Kit::AddPopup(*book.recipeUnlockPopup, {.title = "New Recipe!",
-                                                           .size = {640, 520},
-                                                           .onClose = Call(book, &RecipeSystem::CloseRecipeUnlock),
-                                                           .ribbon = "ui/ribbon-green",
-                                                           .at = {80, -8}});
-  Kit::AddChefBeside(window, "chef/cheer");
+  Object& window =
+      Kit::AddPopup(*book.recipeUnlockPopup, {.title = "New Recipe!",
+                                              .size = {680, 520},
+                                              .onClose = Call(book, &RecipeSystem::CloseRecipeUnlock),
+                                              .ribbon = "ui/ribbon-green"});
   book.unlockedImg = Kit::AddGroup(window, "Photo", {0, 42}, kPhotoSize).Add<Image>();
   Kit::Sway(book.unlockedImg->object(), 2, 3);
   Kit::AddSparkles(window, {0, 42}, kPhotoSize + 60.0f);
   book.unlockedTitleTxt = Kit::AddLabel(window, "", {0, -136}, {540, 52}, Kit::Heading(36));
-  book.viewUnlockedRecipe = Kit::AddButton(
-      window, "ViewBtn", {.text = "View", .icon = "icons/book", .at = Kit::Footer(window), .size = {270, 92}});
+  book.viewUnlockedRecipe =
+      Kit::AddButton(window, "ViewBtn",
+                     {.text = "View", .icon = "icons/book", .at = Kit::Footer(window), .size = {270, 92}});
   Kit::AddConfetti(window, {0, 200});
 }
 
@@ -88,10 +88,11 @@ void AddRecipePopup(RecipeSystem& book) {
                                          .onClose = Call(popup, &RecipePopupConfig::CloseRecipePopup)});
   popup.titleTxt = Kit::Title(window);
   popup.recpImg = Kit::AddGroup(window, "Photo", {-366, 128}, kPhotoSize).Add<Image>();
-  popup.ingrediantsTxt = AddSection(window, "Ingredients", {-566, -4}, {430, 240}, 21);
+  popup.ingrediantsTxt = AddSection(window, "Ingredients", {-566, -4}, {430, 240}, 22);
   Kit::AddImage(window, "ui/inset", {226, -4}, {700, 510});
-  popup.methodTxt = AddSection(window, "Method", {-96, 234}, {648, 436}, 25);
-  Kit::AddButton(window, "ShareBtn", {"Share", "icons/share", Tint::kBlue, Kit::Footer(window, 226), {240, 80}},
+  popup.methodTxt = AddSection(window, "Method", {-96, 234}, {648, 420}, 28);
+  Kit::AddButton(window, "ShareBtn",
+                 {"Share", "icons/share", Tint::kBlue, Kit::Footer(window, 226), {240, 80}},
                  Call(popup, &RecipePopupConfig::ShareBtnPressed));
   book.recipePopup = popup;
 }

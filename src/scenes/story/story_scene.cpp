@@ -26,8 +26,10 @@ Object& AddTitlePage(Object& canvas) {
   Kit::Bob(Kit::AddImage(page, "chef/face", {0, 110}).object(), 6, 2);
   TextStyle letters = Kit::Outlined(96, Kit::kGold);
   letters.font = Font::kScript;
-  Kit::AddLabel(page, "Tavi's Story", {0, -120}, {900, 150}, letters).object().Add<TextWritter>().letterPause =
-      0.08f;
+  Kit::AddLabel(page, "Tavi's Story", {0, -120}, {900, 150}, letters)
+      .object()
+      .Add<TextWritter>()
+      .letterPause = 0.08f;
   return page;
 }
 
@@ -36,23 +38,24 @@ void AddCaption(Object& canvas, StoryHandler& story) {
   box.object().Anchored(Anchor::kBottom);
   box.color.a = 0;
   story.textBox = box;
-  story.storyTxt = Kit::AddLabel(box.object(), "", {0, 3}, {1180, 96}, Kit::Body(27));
+  story.storyTxt = Kit::AddLabel(box.object(), "", {0, 3}, {1200, 96}, Kit::Body(25));
 }
 
 Object& AddShortcuts(Object& canvas, StoryHandler& story) {
   Object& corner = Kit::AddGroup(canvas, "Shortcuts").Anchored(Anchor::kTopRight);
   Kit::AddButton(corner, "FasterBtn", {"Faster", "icons/play", Tint::kBlue, {-310, -54}, {200, 76}},
                  Call(story, &StoryHandler::GoNext));
-  story.SkipBtn = Kit::AddButton(corner, "SkipBtn", {"Skip", "icons/next", Tint::kOrange, {-110, -54}, {180, 76}},
-                                 Call(story, &StoryHandler::ContinueBtnPressed));
+  story.SkipBtn =
+      Kit::AddButton(corner, "SkipBtn", {"Skip", "icons/next", Tint::kOrange, {-110, -54}, {180, 76}},
+                     Call(story, &StoryHandler::ContinueBtnPressed));
   story.SkipBtn->interactable = false;
   return corner;
 }
 
 Object& AddContinueButton(Object& canvas, StoryHandler& story) {
-  Object& place = Kit::AddGroup(canvas, "Ending", {-215, 204}).Anchored(Anchor::kBottomRight);
+  Object& place = Kit::AddGroup(canvas, "Ending", {470, 78}).Anchored(Anchor::kBottom);
   Kit::AddButton(Kit::Pulse(Kit::AddGroup(place, "Pulse")), "ContinueBtn",
-                 {.text = "Continue", .icon = "icons/next", .size = {320, 100}},
+                 {.text = "Continue", .icon = "icons/next", .size = {260, 90}},
                  Call(story, &StoryHandler::ContinueBtnPressed));
   return Kit::PopIn(place).Hidden();
 }
