@@ -52,7 +52,6 @@ TEST_F(DragKitchen, IngredientsAndDressingsStackOnThePlate) {
   const Vec3 top = Shown("crown").Position() - Shown("Plate").Position();
   EXPECT_NEAR(top.y, 0.6f, 1e-4f);
   EXPECT_NEAR(top.z, -0.9f, 1e-4f);
-  Shot("/tmp/extras-stack.png");
 }
 
 TEST_F(DragKitchen, ABinGivesOneItemASecondToAnEmptyHand) {

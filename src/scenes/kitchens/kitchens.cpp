@@ -7,13 +7,14 @@ namespace zest {
 
 std::vector<KitchenLayout> AllKitchens() {
   return {
-      DumplingsKitchen(), FishKitchen(),  BistroKitchen(),   IndianKitchen(),   NuggetsKitchen(),
-      DonutKitchen(),     PizzaKitchen(), FastfoodKitchen(), IceCreamKitchen(),
+      DumplingsKitchen(), FishKitchen(),    FastfoodKitchen(), PizzaKitchen(), BistroKitchen(),
+      IndianKitchen(),    NuggetsKitchen(), IceCreamKitchen(), DonutKitchen(),
   };
 }
 
 void RegisterKitchens() {
   for (const KitchenLayout& layout : AllKitchens()) {
+    RegisterMaterials(layout.restaurant);
     RegisterDishTemplates(layout.restaurant);
     Scenes::Register(std::string(ResSceneControler::resSceneNames.at(layout.restaurant)),
                      [layout](Scene& scene) { BuildKitchen(scene, layout); },

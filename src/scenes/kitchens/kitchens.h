@@ -7,17 +7,17 @@ namespace zest {
 
 KitchenLayout DumplingsKitchen();
 KitchenLayout FishKitchen();
+KitchenLayout FastfoodKitchen();
+KitchenLayout PizzaKitchen();
 KitchenLayout BistroKitchen();
 KitchenLayout IndianKitchen();
-KitchenLayout DonutKitchen();
-KitchenLayout PizzaKitchen();
-KitchenLayout FastfoodKitchen();
-KitchenLayout IceCreamKitchen();
 KitchenLayout NuggetsKitchen();
+KitchenLayout IceCreamKitchen();
+KitchenLayout DonutKitchen();
 
 std::vector<KitchenLayout> AllKitchens();
 
-/// Registers every restaurant's scene and its dish templates.
+/// Registers every restaurant's scene, its materials and its dish templates.
 void RegisterKitchens();
 
 }  // namespace zest

@@ -6,11 +6,13 @@
 #include "data/sound/audio_controller.h"
 #include "data/text.h"
 #include "engine/core/find.h"
+#include "engine/core/log.h"
 #include "engine/io/prefs.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/templates.h"
 #include "level/level_controller.h"
+#include "stations/common/materials.h"
 #include "stations/main/burn_warning.h"
 
 namespace zest {
@@ -30,20 +32,8 @@ Picture KitchenPicture(int restaurant, std::string_view name) {
   return fmt::format("{}/{}", KitchenSheet(restaurant), name);
 }
 
-Picture DishPicture(int restaurant, std::string_view code) {
-  return KitchenPicture(restaurant, fmt::format("dish_{}", code));
-}
-
-Picture HalfMadePicture(int restaurant, Course course) {
-  return KitchenPicture(restaurant, fmt::format("dish_{}_part", NameOf(course)));
-}
-
-Picture FoodPicture(int restaurant, Course course, std::string_view state) {
-  return KitchenPicture(restaurant, fmt::format("{}_{}", NameOf(course), state));
-}
-
 std::string DishTemplatePath(int restaurant, std::string_view code) {
-  return fmt::format("Prefabs/Restaurant-{}/Ingredients/{}", restaurant, code);
+  return ResourcePath(restaurant, fmt::format("Ingredients/{}", code));
 }
 
 Object& SwapDish(Object& plate, int restaurant, std::string_view code) {
@@ -70,6 +60,10 @@ void Animate(Object& object, bool running) {
   if (Animator* animator = object.Get<Animator>()) animator->SetEnabled(running);
 }
 
+void Trace(std::string_view line) {
+  if (!line.empty()) Log::Info(line);
+}
+
 void GiveBackLimit(int factoryID) { MainGameController::mainIngredientsInfo.at(factoryID - 1).GiveBack(); }
 
 void CountTrashedDish() {
@@ -85,6 +79,8 @@ void ReportBurntDish(const std::string& stationName) {
   if (ShowBurnMsg* warning = targets ? targets->Get<ShowBurnMsg>() : nullptr)
     warning->ShowMessage(stationName);
 }
+
+Picture Station::Material(std::string_view name) const { return LoadMaterial(restaurant, name); }
 
 void Station::PlaySfx(Sound name) const { PlaySound(name, object()); }
 

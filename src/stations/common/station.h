@@ -42,6 +42,8 @@ struct ByCourse {
   constexpr const T& operator[](Course course) const { return course == Course::kMain ? main : starter; }
 };
 
+using MaterialNames = ByCourse<std::string_view>;
+
 /// The tutorial step that asks for a station.
 using TutorialStep = int;
 inline constexpr TutorialStep kNoStep = -1;
@@ -54,7 +56,12 @@ struct Bounce {
   void Play(Object& object) const;
 };
 
-inline constexpr Bounce kSmallBounce{0.12f}, kMediumBounce{0.2f}, kLargeBounce{0.3f};
+inline constexpr Bounce kSmallBounce{0.12f}, kMediumBounce{0.2f}, kLargeBounce{0.5f};
+
+/// What the boosters make of the timers, in seconds.
+inline constexpr float kInstantCookingSeconds = 1, kBurnProofSeconds = 100;
+/// Food does not burn while the player is being taught.
+inline constexpr float kTutorialBurnSeconds = 3600;
 
 /// Where a dish object lies on its plate.
 inline constexpr Vec3 kOnPlate{0, 0, 0.01f};
@@ -62,12 +69,6 @@ inline constexpr Vec3 kOnPlate{0, 0, 0.01f};
 /// The sheet of art with everything of that restaurant's own.
 std::string_view KitchenSheet(int restaurant);
 Picture KitchenPicture(int restaurant, std::string_view name);
-/// The plate with that order code on it.
-Picture DishPicture(int restaurant, std::string_view code);
-/// The plate with the first of a dish's two parts on it.
-Picture HalfMadePicture(int restaurant, Course course);
-/// `state` is "raw", "cooked" or "burnt".
-Picture FoodPicture(int restaurant, Course course, std::string_view state);
 
 /// Where dishes are objects: the resource path of the dish with that code.
 std::string DishTemplatePath(int restaurant, std::string_view code);
@@ -85,6 +86,9 @@ void ShowPicture(Object& object, bool shown);
 /// Lets the object's animator run or holds it still, if it has one.
 void Animate(Object& object, bool running);
 
+/// Writes a line that only some restaurants' rules have to the debug log.
+void Trace(std::string_view line);
+
 /// Frees one place in the production limit of an ingredient kind.
 void GiveBackLimit(int factoryID);
 void CountTrashedDish();
@@ -97,6 +101,8 @@ class Station : public Component {
 
  protected:
   Sprite& sprite() const { return *Ref(object().Get<Sprite>()); }
+  /// One of its restaurant's materials; no picture for an empty name.
+  Picture Material(std::string_view name) const;
   /// A station has one voice: a new sound replaces the one before.
   void PlaySfx(Sound name) const;
   void StopSfx() const;

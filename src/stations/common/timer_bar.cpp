@@ -41,13 +41,13 @@ void CookingBars::Find(int dishID, int slot) {
     if (dial) bar = TimerBar(*dial);
     bar.Reset();
   };
-  take(green, "Green");
-  take(red, "Red");
+  take(GreenImage, "Green");
+  take(RedImage, "Red");
 }
 
 void CookingBars::Hide() {
-  red.Hide();
-  green.Hide();
+  RedImage.Hide();
+  GreenImage.Hide();
 }
 
 }  // namespace zest

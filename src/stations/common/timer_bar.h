@@ -28,8 +28,8 @@ class TimerBar {
 
 /// The two dials of one piece of cookware.
 struct CookingBars {
-  TimerBar green;  ///< Until the food is cooked.
-  TimerBar red;    ///< From then until it burns.
+  TimerBar GreenImage;  ///< Until the food is cooked.
+  TimerBar RedImage;    ///< From then until it burns.
 
   /// Takes the dials of cookware `slot` (from 0) of raw kind `dishID`, or keeps the last ones if there are
   /// none, and resets them.

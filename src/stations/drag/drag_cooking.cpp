@@ -1,21 +1,17 @@
 #include "stations/drag/drag_cooking.h"
 
-#include "data/text.h"
 #include "engine/basics.h"
 #include "stations/common/station.h"
 
 namespace zest {
 namespace {
 
-constexpr std::size_t kLettersBeforeKind = 4;
 constexpr Color kCooked{0.32f, 0.32f, 0.32f, 1}, kBurnt{0.1f, 0.1f, 0.1f, 1};
 constexpr float kSinking = 0.1f;
 
 }  // namespace
 
-void IngredientsCookHandler::OnStart() {
-  dishID = ParseInt(CodeOfDish(object()).substr(kLettersBeforeKind)).value();
-}
+void IngredientsCookHandler::OnStart() { dishID = KindOfItem(object()); }
 
 void IngredientsCookHandler::OnFrame() {
   currentTimer += Time::Delta();

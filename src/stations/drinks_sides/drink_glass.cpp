@@ -12,7 +12,6 @@
 #include "level/level_controller.h"
 #include "level/tutorial/level_tutorial.h"
 #include "stations/common/serving.h"
-#include "stations/main/cooking_station.h"
 
 namespace zest {
 
@@ -33,6 +32,7 @@ struct GlassRules {
   bool showsFlow = false;
   bool animatesAtFixedStep = false;
   bool hasHolder = false;      ///< Its parent is shown with it, and moves while it fills.
+  bool keepsFlying = false;    ///< A tap that finds no taker does not call it back from a flight.
   bool barNeverStops = false;  ///< Not for a tutorial, nor for the level's end.
   /// The last step of the guided first day, in the restaurant that has one.
   TutorialStep servingStep = kNoStep;
@@ -57,7 +57,8 @@ constexpr std::array<GlassRules, 9> kRules = {{
      .hasStartSound = false,
      .pourDelay = 0.2f,
      .pourSound = Sound::DrinkTeaPotSound,
-     .hasHolder = true},
+     .hasHolder = true,
+     .keepsFlying = true},
     {.frames = {4, 1}, .flightSeconds = 0.5f, .servingStep = 8, .skipsSpentPatience = true},
     {.frames = {4, 1}, .animatesAtFixedStep = true, .hasHolder = true},
     {.frames = {4, 1},
@@ -101,8 +102,8 @@ void DrinkGlass::PlayGlassFill() {
 
 Routine DrinkGlass::StartContinusFill() {
   co_await Seconds(rules.pourDelay);
-  if (!isDrinkReady)
-    PlaySfx(rules.pourSound);  // Instant cooking fills the glass before the pouring is heard.
+  // Instant cooking fills the glass before the pouring is heard.
+  if (!isDrinkReady) PlaySfx(rules.pourSound);
 }
 
 Routine DrinkGlass::FillGlass() {
@@ -210,6 +211,12 @@ void DrinkGlass::emptyCup() {
   fillTicks = Start(FillGlass());
 }
 
-void DrinkGlass::resetPosition() { MoveTo(object(), initialPosition, 0); }
+void DrinkGlass::resetPosition() {
+  if (rules.keepsFlying) {
+    object().SetPosition(initialPosition);
+  } else {
+    MoveTo(object(), initialPosition, 0);
+  }
+}
 
 }  // namespace zest

@@ -13,12 +13,12 @@
 #include "progression/levels/new_level_popup.h"
 #include "stations/drinks_sides/side_order.h"
 #include "stations/main/assembly.h"
-#include "stations/main/cooking_station.h"
 
 namespace zest {
 
 /// What sets one restaurant's machine apart.
 struct SideMachineRules {
+  std::string_view readySide{};  ///< The material of a fixed spot whose portion is ready.
   Sound portionSound = Sound::CookingFryer;
   bool takesPress = false;  ///< Otherwise it waits for the release.
   bool hasLesson = true;    ///< Otherwise it works whatever the tutorial shows.
@@ -34,13 +34,17 @@ namespace {
 constexpr TutorialStep kSideOrderStep = 11;
 
 constexpr std::array<SideMachineRules, 9> kRules = {{
-    {.readyBounce = kMediumBounce},
-    {.portionSound = Sound::OvenTimer, .hasTapSound = true},
-    {.portionSound = Sound::CookingBoiler, .takesPress = true},
+    {.readySide = "FR", .readyBounce = kMediumBounce},
+    {.readySide = "PROP", .portionSound = Sound::OvenTimer, .hasTapSound = true},
+    {.readySide = "SOR", .portionSound = Sound::CookingBoiler, .takesPress = true},
     {.hasLesson = false, .portionOffset = {0, 0, 0.06f}},
-    {.oneBatchAtATime = true, .batchCounter = SharedPreferences::AC_ChinessSide},
-    {.portionSound = Sound::CookingBurner, .readyBounce = kMediumBounce},
-    {.portionSound = Sound::SaladMaker, .takesPress = true, .hasLesson = false, .readyBounce = kMediumBounce},
+    {.readySide = "RROP", .oneBatchAtATime = true, .batchCounter = SharedPreferences::AC_ChinessSide},
+    {.readySide = "PROP", .portionSound = Sound::CookingBurner, .readyBounce = kMediumBounce},
+    {.readySide = "SRB",
+     .portionSound = Sound::SaladMaker,
+     .takesPress = true,
+     .hasLesson = false,
+     .readyBounce = kMediumBounce},
     {.portionOffset = {0, 0, 0.01f}},
     {.hasLesson = false, .portionOffset = {-0.057f, 0.039f, 0.01f}},
 }};
@@ -145,7 +149,7 @@ void FixedSpotMachine::FinishBatch() {
   for (const Ref<Object> place : sideOrderPlacements) {
     SideOrderSpot& spot = *place->Get<SideOrderSpot>();
     if (!spot.isPreparing) continue;
-    spot.MakeServeable(KitchenPicture(restaurant, "side_ready"));
+    spot.MakeServeable(Material(rules.readySide));
     rules.readyBounce.Play(*place);
   }
 }

@@ -18,6 +18,7 @@ namespace zest {
 
 /// What sets one restaurant's side order apart.
 struct SideOrderRules {
+  std::string_view emptySide{};  ///< The material of an empty fixed spot.
   float flightSeconds = 0.3f;
   std::string_view counter{};  ///< The statistic that every served one raises.
   bool hiddenWhenEmpty = false;
@@ -32,14 +33,14 @@ constexpr float kHandOverSeconds = 0.3f;
 constexpr Bounce kGlazeBounce{0.2f, 1};
 
 constexpr std::array<SideOrderRules, 9> kRules = {{
-    {},
-    {},
-    {.counter = SharedPreferences::AC_FishSide},
+    {.emptySide = "FER"},
+    {.emptySide = "PEP"},
+    {.emptySide = "SOE", .counter = SharedPreferences::AC_FishSide},
     {.flightSeconds = 0.45f},
-    {},
+    {.emptySide = "REP"},
     {.hiddenWhenEmpty = true},
-    {.flightSeconds = 0.45f, .hiddenWhenEmpty = true},
-    {.cookedBounce = {0.4f}},
+    {.emptySide = "SEB", .flightSeconds = 0.45f, .hiddenWhenEmpty = true},
+    {.cookedBounce = {1}},
     {.cookedBounce = {0.3f, 1}, .needsGlaze = true},
 }};
 
@@ -87,7 +88,7 @@ Routine SideOrder::MoveSideOrderToCustomer() {
 void SideOrder::ResetPosition() { MoveTo(object(), initialPosition, 0); }
 
 void SideOrderSpot::OnCreate() {
-  emptySide = sprite().picture;
+  emptySide = Material(rules.emptySide);
   sprite().SetEnabled(!rules.hiddenWhenEmpty);
 }
 

@@ -16,21 +16,23 @@ namespace zest {
 
 /// What sets one restaurant's cooked food apart.
 struct CookedItemRules {
+  MaterialNames readyMat{};  ///< What the plate looks like once it is on it.
   ByCourse<TutorialStep> step{4, 9};
   Bounce bounce = kSmallBounce;
   ByCourse<Vec3> dishOffset{kOnPlate, kOnPlate};  ///< For dishes that are objects.
+  std::string_view noPlateLog{};
 };
 
 namespace {
 
 const CookedItemRules& RulesOf(int restaurant) {
   static const std::map<int, CookedItemRules> kRules = {
-      {0, {}},
-      {1, {}},
-      {2, {}},
-      {4, {.step = {3, 8}}},
-      {5, {}},
-      {6, {.step = {5, kNoStep}}},
+      {0, {.readyMat = {"BROP", "SROP"}}},
+      {1, {.readyMat = {"TROP", "NROP"}}},
+      {2, {.readyMat = {"FROP", "CROP"}, .noPlateLog = "xD"}},
+      {4, {.readyMat = {"CROP", "NROB"}, .step = {3, 8}}},
+      {5, {.readyMat = {"WPROP", "PBROP"}}},
+      {6, {.readyMat = {"HBOP", "HBOP"}, .step = {5, kNoStep}}},
       {7, {.bounce = {0.1f, 0.8f}, .dishOffset = {{0, 0.05f, 0.01f}, kOnPlate}}},
       {8, {.step = {4, kNoStep}, .bounce = kLargeBounce}},
   };
@@ -60,6 +62,8 @@ void CookedItem::PlaceCorrectOrder() {
     PutOn(*plate);
     LeaveCookware();
     PlaySound(Sound::IngCookedTap, cookware);
+  } else {
+    Trace(rules.noPlateLog);
   }
 }
 
@@ -92,15 +96,14 @@ void CookedFood::PutOn(Object& place) {
   plate.readyToServe = assembly != Assembly::kCookedFirst;
   if (assembly == Assembly::kCookedAlone && !isOnlyDish)
     plate.deliveryItemsContent.push_back(PartOf(course()));
-  plate.AddPart(isOnlyDish ? kOneDishBasePart : factoryID, plate.readyToServe
-                                                               ? DishPicture(restaurant, plate.productCode)
-                                                               : HalfMadePicture(restaurant, course()));
+  plate.AddPart(isOnlyDish ? kOneDishBasePart : factoryID, Material(rules.readyMat[course()]));
   rules.bounce.Play(place);
 }
 
 void CookedObject::OnEnable() {
   CookedItem::OnEnable();
   factoryID = KindOfItem(object());
+  Log::Info("DishTag: {}", object().tag());
 }
 
 bool CookedObject::Fits(const Object& plate) const {

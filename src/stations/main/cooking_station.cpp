@@ -16,6 +16,8 @@ namespace zest {
 
 /// What sets one restaurant's cooking apart.
 struct CookingRules {
+  MaterialNames cookedMat;
+  MaterialNames burnedMat;
   Sound cookingSound = Sound::CookingFryer;
   Sound burnSound = Sound::BurnFryer;
   std::optional<Sound> readySound{};  ///< With none, cooked food falls silent.
@@ -37,13 +39,25 @@ constexpr int kOvensInARow = 2;
 
 const CookingRules& RulesOf(int restaurant) {
   static const std::map<int, CookingRules> kRules = {
-      {0, {}},
-      {1, {}},
-      {2, {.cookingSound = Sound::CookingBurner, .burnSound = Sound::BurnBurner, .staysActive = true}},
-      {4, {.cookingSound = Sound::CookingBoiler, .burnSound = Sound::BurnOven, .waitingStep = {2, 7}}},
-      {5, {.bounce = kMediumBounce}},
+      {0, {.cookedMat = {"BC", "SC"}, .burnedMat = {"BPB", "SB"}}},
+      {1, {.cookedMat = {"TMC", "NC"}, .burnedMat = {"TMB", "NB"}}},
+      {2,
+       {.cookedMat = {"FC", "CC"},
+        .burnedMat = {"FB", "CB"},
+        .cookingSound = Sound::CookingBurner,
+        .burnSound = Sound::BurnBurner,
+        .staysActive = true}},
+      {4,
+       {.cookedMat = {"CC", "NC"},
+        .burnedMat = {"CB", "NBOB"},
+        .cookingSound = Sound::CookingBoiler,
+        .burnSound = Sound::BurnOven,
+        .waitingStep = {2, 7}}},
+      {5, {.cookedMat = {"WPPC", "PBKC"}, .burnedMat = {"WPPB", "PBKB"}, .bounce = kMediumBounce}},
       {6,
-       {.cookingSound = Sound::OvenTimer,
+       {.cookedMat = {"HBC", "HBC"},
+        .burnedMat = {"HBB", "HBB"},
+        .cookingSound = Sound::OvenTimer,
         .burnSound = Sound::BurnOven,
         .readySound = Sound::OvenReady,
         .burnSeconds = 15,
@@ -51,13 +65,17 @@ const CookingRules& RulesOf(int restaurant) {
         .staysActive = true,
         .isOvenBank = true}},
       {7,
-       {.cookingSound = Sound::CookingBurner,
+       {.cookedMat = {"ChickenCooked", "SkewereCooked"},
+        .burnedMat = {"ChickenBurned", "SkewereBurned"},
+        .cookingSound = Sound::CookingBurner,
         .burnSound = Sound::BurnBurner,
         .burnSeconds = 5,
         .bounce = kLargeBounce,
         .restsWhenCooked = {true, false}}},
       {8,
-       {.burnSeconds = 5,
+       {.cookedMat = {"DonutCooked", "WaffleCooked"},
+        .burnedMat = {"DonutBurned", "WaffleBurned"},
+        .burnSeconds = 5,
         .waitingStep = {3, kNoStep},
         .bounce = kLargeBounce,
         .showsCookwareWhenCooked = {false, true},
@@ -126,14 +144,14 @@ void CookingStation::InitiallizeBarImages(int barsDishID) {
 Routine CookingStation::WaitForBurningBooster() {
   co_await Until([] { return Prefs::Flag(SharedPreferences::isBurnResistSelected); });
   burningTime = kBurnProofSeconds;
-  bars.red.Hide();
+  bars.RedImage.Hide();
 }
 
 Routine CookingStation::WaitForFastCookBooster() {
   co_await Until([] { return Prefs::Flag(SharedPreferences::isFastCookingSelected); });
   if (rules.restsWhenInstant) DisableMyAnimator();
   cookingTime = kInstantCookingSeconds;
-  bars.green.Hide();
+  bars.GreenImage.Hide();
 }
 
 void CookingStation::OnFrame() {
@@ -151,11 +169,11 @@ void CookingStation::OnFrame() {
   }
 }
 
-void CookingStation::RunCookingTimer() { bars.green.Run(cookingTime); }
+void CookingStation::RunCookingTimer() { bars.GreenImage.Run(cookingTime); }
 
 void CookingStation::RunBurningTimer() {
   if (!LevelTutorial::isTutorialActive) {
-    bars.red.Run(burningTime);
+    bars.RedImage.Run(burningTime);
   } else if (rules.isOvenBank) {
     burningTime = kTutorialBurnSeconds;
   }
@@ -165,7 +183,7 @@ void CookingStation::BecomeCooked() {
   Log::Info("dish cooked");
   isDishCooking = false;
   isDishCooked = true;
-  sprite().picture = FoodPicture(restaurant, CourseOf(dishID), "cooked");
+  sprite().picture = Material(rules.cookedMat[CourseOf(dishID)]);
   LevelTutorial::Advance({rules.waitingStep[CourseOf(dishID)]});
   if (rules.readySound) {
     PlaySfx(*rules.readySound);
@@ -179,7 +197,7 @@ void CookingStation::BecomeCooked() {
 void CookingStation::Burn() {
   Log::Info("dish burned");
   isDishBurned = true;
-  sprite().picture = FoodPicture(restaurant, CourseOf(dishID), "burnt");
+  sprite().picture = Material(rules.burnedMat[CourseOf(dishID)]);
   SetActive(cookingPartical, false);
   SetActive(burningPartical, true);
   PlaySfx(rules.burnSound);

@@ -74,9 +74,4 @@ using IngredientsCookHandler_6 = OfRestaurant<CookingStation, 6>;
 using IngredientsCookHandler_7 = OfRestaurant<CookingItem, 7>;
 using IngredientsCookHandler_8 = OfRestaurant<CookingItem, 8>;
 
-inline constexpr float kInstantCookingSeconds = 1;
-inline constexpr float kBurnProofSeconds = 100;
-/// Food does not burn while the player is being taught.
-inline constexpr float kTutorialBurnSeconds = 3600;
-
 }  // namespace zest

@@ -1,6 +1,7 @@
 #include "stations/main/dressing.h"
 
 #include <array>
+#include <map>
 
 #include "data/game_data.h"
 #include "data/text.h"
@@ -15,9 +16,25 @@ namespace zest {
 namespace {
 
 constexpr TutorialStep kToppingStep = 6;
+constexpr std::string_view kBothDressings = "D1D2";
 
-constexpr Bounce PlateBounce(int restaurant) {
-  return restaurant == 5 || restaurant == kOneDishRestaurant ? kMediumBounce : kSmallBounce;
+/// What sets apart the dressings of a restaurant whose plates change their picture.
+struct DressingRules {
+  std::array<std::string_view, 4> dressMat;  ///< By `dressingID` - 1: the dish with that dressing.
+  MaterialNames duleMainMat{};               ///< The dish with both of its course, where their order is free.
+  Bounce bounce = kSmallBounce;
+};
+
+const DressingRules& RulesOf(int restaurant) {
+  static const std::map<int, DressingRules> kRules = {
+      {0, {{"BRWD1", "BRWD2", "SRWK"}, {"BRWD1D2"}}},
+      {1, {{"TRWD1", "TRWD2", "NRWD3"}, {"TRWD1D2"}}},
+      {2, {{"FWG", "FWL", "CRWS"}, {"FWGL"}}},
+      {4, {{"CRWD1", "CRWD2", "NRWD3", "NRWD2"}, {"CRWD1D2", "NRWD12"}}},
+      {5, {{"WPRWD1", "WPRWD2", "PBRWD3", "PBRWD2"}, {"WPRWD1D2", "PBRWD12"}, kMediumBounce}},
+      {6, {{"HBROP", "HBWC", "HBWM", "HBWMS"}, {}, kMediumBounce}},
+  };
+  return kRules.at(restaurant);
 }
 
 }  // namespace
@@ -69,9 +86,12 @@ bool PictureDressing::Fits(const Object& place) const {
 void PictureDressing::Dress(Object& place) {
   PicturePlate& plate = *place.Get<PicturePlate>();
   plate.productCode = DressedCode(plate.productCode);
-  plate.AddPart(prodDressID(), DishPicture(restaurant, plate.productCode));
+  const DressingRules& rules = RulesOf(restaurant);
+  const std::string_view both =
+      plate.productCode.ends_with(kBothDressings) ? rules.duleMainMat[course()] : "";
+  plate.AddPart(prodDressID(), Material(both.empty() ? rules.dressMat.at(dressingID - 1) : both));
   if (course() == Course::kStarter) plate.HideDecoration();
-  PlateBounce(restaurant).Play(place);
+  rules.bounce.Play(place);
 }
 
 int Topping::prodDressID() const { return kOneDishBasePart + dressingID; }
@@ -96,6 +116,11 @@ void DishObjectDressing::Init() {
   dressingID = ParseInt(name.substr(name.find_first_of("0123456789"))).value();
 }
 
+void DishObjectDressing::LogAdding(std::string_view code) const {
+  Log::Info("Adding {} Dressing {}", course() == Course::kMain ? "Main" : "Entree",
+            code.ends_with(kBothDressings) ? "D1 and D2" : code.substr(1));
+}
+
 bool DishObjectDressing::Fits(const Object& place) const {
   const ServingPlate& plate = *place.Get<ServingPlate>();
   return plate.IsAtRest() && !DressedCode(plate.Code()).empty();
@@ -104,7 +129,7 @@ bool DishObjectDressing::Fits(const Object& place) const {
 void DishObjectDressing::Dress(Object& place) {
   ServingPlate& plate = *place.Get<ServingPlate>();
   const std::string code = DressedCode(plate.Code());
-  Log::Info("Adding {} Dressing {}", course() == Course::kMain ? "Main" : "Entree", code.substr(1));
+  LogAdding(code);
   plate.deliveryItemsContent.push_back(prodDressID());
   Object& dish = SwapDish(place, restaurant, code);
   dish.localPosition = kOnPlate;

@@ -68,6 +68,8 @@ class DishObjectDressing : public Dressing {
   void OnStart() override;
   bool Fits(const Object& plate) const override;
   void Dress(Object& plate) override;
+  /// `code` is that of the dressed dish.
+  void LogAdding(std::string_view code) const;
 
  private:
   void Init();

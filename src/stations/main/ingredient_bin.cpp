@@ -1,6 +1,7 @@
 #include "stations/main/ingredient_bin.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "data/game_data.h"
@@ -20,6 +21,8 @@ namespace zest {
 
 /// What sets one restaurant's bins apart.
 struct BinRules {
+  /// By `factoryID` - 1. A part without one shows the plate's own picture.
+  std::array<std::string_view, 4> matname{};
   ByCourse<TutorialStep> partStep{1, 6};
   ByCourse<TutorialStep> rawStep{2, 7};
   Bounce partBounce = kSmallBounce;
@@ -39,16 +42,21 @@ constexpr Vec3 kInAppliance{-0.035f, 0.064f, 0.01f};
 
 const BinRules& RulesOf(int restaurant) {
   static const std::map<int, BinRules> kRules = {
-      {0, {.partBounce = {}}},
-      {1, {}},
-      {2, {}},
+      {0, {.matname = {"BOP", "SBOP", "BPR", "SR"}, .partBounce = {}}},
+      {1, {.matname = {"TEOP", "NEP", "TMR", "NR"}}},
+      {2, {.matname = {"", "", "FOB", "COB"}}},
       {4,
-       {.partStep = {4, 9},
+       {.matname = {"CP1", "NB1", "CR", "NR"},
+        .partStep = {4, 9},
         .rawStep = {1, 6},
         .rawBounce = {},
         .rawCounter = SharedPreferences::AC_ChineesApptizer}},
-      {5, {}},
-      {6, {.partStep = kNoSteps, .rawStep = {3, kNoStep}, .asksTutorialFirst = true}},
+      {5, {.matname = {"WPBOP", "PBBOT", "WPPR", "PBKR"}}},
+      {6,
+       {.matname = {"HBR", "HBR", "HBR", "HBR"},
+        .partStep = kNoSteps,
+        .rawStep = {3, kNoStep},
+        .asksTutorialFirst = true}},
       {7,
        {.partStep = kNoSteps,
         .rawBounce = {0.1f, 0.8f},
@@ -94,7 +102,7 @@ void CountedBin::OnPress() {
   // Each course has its own steps: a lesson led on by the other course's bin could never be finished.
   const TutorialStep step = (IsPart(factoryID) ? rules.partStep : rules.rawStep)[CourseOf(factoryID)];
   if (rules.asksTutorialFirst && !LevelTutorial::Advance({step})) return;
-  if (!MainGameController::mainIngredientsInfo.at(factoryID - 1).CanCreate) return;
+  if (!MainGameController::mainIngredientsInfo.at(ingredientID()).CanCreate) return;
   PlaySfx(Sound::IngRawTap);
   Log::Info("Place Main Ingredient Part1");
   if (rules.namesTheDish) Prefs::SetInt(SharedPreferences::ActiveDishID, factoryID);
@@ -103,9 +111,10 @@ void CountedBin::OnPress() {
 
 void CountedBin::PlaceIngredient() {
   const int slot = FindFreeSlot();
+  Log::Info("{}the placement id is : {}", IsPart(factoryID) ? "" : "2nd ", slot);
   if (slot < 0) return Log::Info("the -1 placement id: {}", slot);
   Prefs::SetInt(SharedPreferences::ActiveStoveID, slot);
-  auto& limit = MainGameController::mainIngredientsInfo.at(factoryID - 1);
+  auto& limit = MainGameController::mainIngredientsInfo.at(ingredientID());
   // Compared before the count is raised, so a bin places one item more than its limit where there is room.
   if (limit.CurrentCount++ >= limit.MaxCount) limit.CanCreate = false;
   Log::Info("PLACEMENT ID: {} Max count is : {}", slot, limit.MaxCount);
@@ -113,14 +122,13 @@ void CountedBin::PlaceIngredient() {
 }
 
 void IngredientBin::OnCreate() {
-  const Course course = CourseOf(factoryID);
+  const Picture material = Material(rules.matname.at(ingredientID()));
   if (IsPart(factoryID)) {
-    const bool finishesDish = AssemblyOf(restaurant, course) == Assembly::kCookedFirst;
-    plateIng = finishesDish ? DishPicture(restaurant, CodeOf(course)) : HalfMadePicture(restaurant, course);
+    plateIng = material;
     for (const Ref<Object> slot : ingPlcmnt) slot->Get<ServingPlate>()->factoryID = factoryID;
     return;
   }
-  rawIng = FoodPicture(restaurant, course, "raw");
+  rawIng = material;
   for (const Ref<Object> slot : ingPlcmnt) {
     slot->Get<CookingStation>()->dishID = factoryID;
     slot->Get<CookedItem>()->factoryID = factoryID;
@@ -173,7 +181,7 @@ int TemplateBin::FindFreeSlot() const {
 
 void TemplateBin::Fill(int slot) {
   Object& placement = *ingredientsPlacement[slot];
-  Object& item = Instantiate(ingredientsArray.at(factoryID - 1), placement);
+  Object& item = Instantiate(ingredientsArray.at(ingredientID()), placement);
   item.SetName(placement.name() + "-" + item.name());
   if (IsPart(factoryID)) {
     item.localPosition = kOnPlate;
@@ -183,7 +191,10 @@ void TemplateBin::Fill(int slot) {
     return;
   }
   item.localPosition = rules.rawOffset[CourseOf(factoryID)];
-  if (rules.hidesCookware[CourseOf(factoryID)]) ShowPicture(placement, false);
+  if (rules.hidesCookware[CourseOf(factoryID)]) {
+    if (factoryID == kRawStarter) Log::Info("Placing the waffle machine");
+    ShowPicture(placement, false);
+  }
   rules.rawBounce.Play(item);
   placement.Get<Cookware>()->isCookingWareEmpty = false;
 }

@@ -18,6 +18,8 @@ class Bin : public Station {
   int factoryID = kMainPart;
 
  protected:
+  /// Its entry among the production limits.
+  int ingredientID() const { return factoryID - 1; }
   bool IsLocked() const;
   void OnStart() override;
 };

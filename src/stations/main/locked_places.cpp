@@ -23,8 +23,8 @@ int UnlockedPlates(int restaurant, Course course) {
 
 void LockedPlates::OnStart() {
   Unlock(0, UnlockedPlates(restaurant, Course::kMain));
-  if (restaurant != kOneDishRestaurant)
-    Unlock(kPlatesPerCourse, UnlockedPlates(restaurant, Course::kStarter));
+  if (restaurant == kOneDishRestaurant) return;
+  Unlock(kPlatesPerCourse, UnlockedPlates(restaurant, Course::kStarter));
 }
 
 void LockedPlates::Unlock(int first, int count) {

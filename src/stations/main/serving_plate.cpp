@@ -35,6 +35,7 @@ struct TrashTiming {
 
 /// What sets one restaurant's plates apart.
 struct PlateRules {
+  MaterialNames emptyMat{};  ///< With none, the picture that the plate was built with.
   ByCourse<DishCounter> counter{};
   Lesson lesson = Lesson::kEndsOnArrival;
   float flightSeconds = 0.4f;
@@ -43,6 +44,7 @@ struct PlateRules {
   bool serveResetsTaps = true;
   bool silentWhenUnservable = false;
   ByCourse<bool> decorated{};
+  std::string_view refusalLog = "No customer or plate is empty or only 1 part is added to plate";
 };
 
 namespace {
@@ -51,6 +53,7 @@ namespace Keys = SharedPreferences;
 
 constexpr float kTrashFlightSeconds = 0.3f;
 constexpr TrashTiming kDishObjectTrash{kTrashFlightSeconds, kTrashFlightSeconds, kTrashFlightSeconds};
+constexpr std::string_view kShortRefusal = "No customer or plate is empty";
 constexpr TutorialStep kServeMainStep = 5, kServeStarterStep = 10;
 /// In the guided first day.
 constexpr TutorialStep kDressStep = 6, kServeStep = 7;
@@ -58,20 +61,26 @@ constexpr TutorialStep kDressStep = 6, kServeStep = 7;
 const PlateRules& RulesOf(int restaurant) {
   static const std::map<int, PlateRules> kRules = {
       {0,
-       {.counter = {{Keys::AC_FastFoodMain, "MD2"}, {Keys::AC_FastFoodApptizer}},
+       {.emptyMat = {"BP", "SP"},
+        .counter = {{Keys::AC_FastFoodMain, "MD2"}, {Keys::AC_FastFoodApptizer}},
         .decorated = {true, false}}},
-      {1, {.counter = {{Keys::AC_TacoMain, "MD1"}, {Keys::AC_TacoApptizer, "AD1"}}}},
+      {1,
+       {.emptyMat = {"TP", "NPMesh"},
+        .counter = {{Keys::AC_TacoMain, "MD1"}, {Keys::AC_TacoApptizer, "AD1"}}}},
       {2,
-       {.counter = {{}, {Keys::AC_FishApptizer, "AD1"}},
+       {.emptyMat = {"MP1", "AP1"},
+        .counter = {{}, {Keys::AC_FishApptizer, "AD1"}},
         .hiddenWhenEmpty = true,
         .decorated = {false, true}}},
-      {4, {.lesson = Lesson::kEndsAtTakeOff, .serveResetsTaps = false}},
+      {4, {.lesson = Lesson::kEndsAtTakeOff, .serveResetsTaps = false, .refusalLog = kShortRefusal}},
       {5,
-       {.counter = {{}, {Keys::AC_IndianApptizer}},
+       {.emptyMat = {"WPP", "PBET"},
+        .counter = {{}, {Keys::AC_IndianApptizer}},
         .lesson = Lesson::kEndsAtTakeOff,
         .hiddenWhenEmpty = true}},
       {6,
-       {.counter = {{Keys::AC_hamburger}, {}},
+       {.emptyMat = {"HbOP"},
+        .counter = {{Keys::AC_hamburger}, {}},
         .lesson = Lesson::kGoesOn,
         .flightSeconds = 0.7f,
         .trash = {.vanish = 0.35f, .end = 0.35f},
@@ -80,13 +89,15 @@ const PlateRules& RulesOf(int restaurant) {
       {7,
        {.counter = {{Keys::AC_ChickenMain, "MD2"}, {Keys::AC_ChickenAptizer}},
         .trash = kDishObjectTrash,
-        .serveResetsTaps = false}},
+        .serveResetsTaps = false,
+        .refusalLog = kShortRefusal}},
       {8,
        {.counter = {{Keys::AC_desertMain, "MD1"}, {Keys::AC_desertAptizer, "AD1"}},
         .lesson = Lesson::kUntouched,
         .trash = kDishObjectTrash,
         .hiddenWhenEmpty = true,
-        .serveResetsTaps = false}},
+        .serveResetsTaps = false,
+        .refusalLog = kShortRefusal}},
   };
   return kRules.at(restaurant);
 }
@@ -121,9 +132,7 @@ void ServingPlate::OnPress() {
 void ServingPlate::PlaceServingPlate() {
   ResetPosition();
   const Customers customers = CustomerController::Present();
-  if (customers.empty() || !IsServable()) {
-    return Log::Info("No customer or plate is empty or only 1 part is added to plate");
-  }
+  if (customers.empty() || !IsServable()) return Log::Info(rules.refusalLog);
   if (rules.silentWhenUnservable) PlaySfx(Sound::IngCookedTap);
   servedCustomer = ChooseCustomer(customers, Code());
   if (!servedCustomer) {
@@ -215,13 +224,14 @@ void ServingPlate::ResetPosition() {
 
 void PicturePlate::OnStart() {
   ServingPlate::OnStart();
+  if (const Picture empty = Material(rules.emptyMat[CourseOf(factoryID)])) sprite().picture = empty;
   orignalMat = sprite().picture;
 }
 
 void PicturePlate::AddPart(int partID, Picture look) {
   isEmpty = false;
   deliveryItemsContent.push_back(partID);
-  sprite().picture = look;
+  if (look) sprite().picture = look;
   sprite().SetEnabled(true);
 }
 

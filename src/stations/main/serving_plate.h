@@ -69,6 +69,7 @@ class PicturePlate : public ServingPlate {
   std::string productCode;
 
   std::string Code() const override { return productCode; }
+  /// With no `look`, the plate shows the picture that it has.
   void AddPart(int partID, Picture look);
   /// Puts away the gleam that some kitchens' plates have until they are first used.
   void HideDecoration() const;

@@ -76,7 +76,11 @@ void AddCookingEffects(CookingStation& station, Vec2 offset, Picture oil, Object
 
 Object& AddFood(KitchenBuilder& kitchen, Course course, Object& cookware) {
   const Vec2 offset = ToWorld(kitchen.layout.Of(course).food);
-  Object& food = cookware.AddChild("Food" + cookware.name()).At(offset).OnLayer(KitchenLayer::kFood);
+  std::string name = "Food" + cookware.name();
+  // There the burn warning knows the food by its course's part.
+  if (kitchen.restaurant == kSeafoodRestaurant)
+    name = fmt::format("Food{}_{}", PartOf(course), kitchen.Of(course).cookware.size());
+  Object& food = cookware.AddChild(std::move(name)).At(offset).OnLayer(KitchenLayer::kFood);
   kitchen.Add<Cookware>(kitchen.restaurant == kOneDishRestaurant ? food : cookware);
   food.Add<Sprite>().SetEnabled(false);
   AddTapArea(food, kitchen.Art("cookware", course), -offset);
@@ -125,9 +129,10 @@ Template RawItem(const KitchenBuilder& kitchen, Course course) {
   const Vec2 toFood = toCookware + ToWorld(kitchen.layout.Of(course).food);
   const Picture cookware = kitchen.Art("cookware", course);
   const Picture oil = kitchen.Art("oil", course);
+  const Picture raw = kitchen.Art(fmt::format("{}_raw", NameOf(course)));
   const auto build = [=](Object& item) {
     item.Tagged(std::string(IngredientTag(course))).OnLayer(KitchenLayer::kFood);
-    item.Add<Sprite>(FoodPicture(restaurant, course, "raw")).offset = toFood * kPixelsPerUnit;
+    item.Add<Sprite>(raw).offset = toFood * kPixelsPerUnit;
     if (IsAppliance(restaurant, course)) item.Add<Animator>().AddState("Work", Shudder(1));
     AddTapArea(item, cookware, toCookware);
     AddStation<CookedObject>(item, restaurant).SetEnabled(false);
@@ -150,7 +155,7 @@ void BuildObjectCourse(KitchenBuilder& kitchen, Course course) {
     bin.ingredientsPlacement = slots;
   };
   if (layout.partBin) {
-    const Picture look = HalfMadePicture(kitchen.restaurant, course);
+    const Picture look = kitchen.Art(fmt::format("dish_{}_part", NameOf(course)));
     const Template part{std::to_string(PartOf(course)), [look](Object& dish) { BuildDish(dish, look); }};
     addBin(PartOf(course), *layout.partBin, part, kitchen.Of(course).plates);
   }
@@ -189,8 +194,9 @@ void BuildCourses(KitchenBuilder& kitchen) {
 void RegisterDishTemplates(int restaurant) {
   if (!HasDishObjects(restaurant)) return;
   for (const std::string_view code : {"M", "MD1", "MD2", "MD1D2", "A", "AD1", "AD2", "AD1D2"}) {
-    Resources::Register(DishTemplatePath(restaurant, code),
-                        [=](Object& dish) { BuildDish(dish, DishPicture(restaurant, code)); });
+    Resources::Register(DishTemplatePath(restaurant, code), [=](Object& dish) {
+      BuildDish(dish, KitchenPicture(restaurant, fmt::format("dish_{}", code)));
+    });
   }
 }
 

@@ -9,11 +9,11 @@
 #include "stations/drinks_sides/drink_glass.h"
 #include "stations/drinks_sides/side_machine.h"
 #include "stations/drinks_sides/side_order.h"
+#include "stations/main/pizza/pizza_dishes.h"
 
 namespace zest {
 namespace {
 
-constexpr int kPizzaRestaurant = 3;
 constexpr int kTeaRestaurant = 5;
 constexpr float kGlassDialScale = 0.72f;
 constexpr int kHighestUpgrade = 3;
@@ -58,7 +58,7 @@ Object& AddWorkingLook(KitchenBuilder& kitchen, Object& machine) {
   working.Add<Sprite>(IfDrawn(kitchen.Art("side_machine_on")));
   working.Add<Animator>().AddState("Work", Shudder(0.7f));
   AddSteam(working, {0, 0.4f}).SetActive(true);
-  if (kitchen.restaurant == kPizzaRestaurant) AddFlames(working, {0, -0.4f}).SetActive(true);
+  if (kitchen.restaurant == Pizza::kRestaurant) AddFlames(working, {0, -0.4f}).SetActive(true);
   return working;
 }
 

@@ -36,7 +36,7 @@ void BuildTrashBin(KitchenBuilder& kitchen) {
 void BuildPlateLocks(KitchenBuilder& kitchen) {
   const auto plates = Joined(kitchen.main.plates, kitchen.starter.plates);
   const auto covers = Joined(kitchen.main.plateCovers, kitchen.starter.plateCovers);
-  if (kitchen.restaurant == 7 || kitchen.restaurant == 8) {
+  if (HasDishObjects(kitchen.restaurant) && !kitchen.layout.buildOwnCourses) {
     for (const Ref<Object> cover : covers) kitchen.Add<PlateCover>(*cover).readyP = plates;
     return;
   }

@@ -5,6 +5,7 @@
 //
 //   Bin<kind>  Plate<kind>_<k>  Dressing<k>  Glass<k>  SideMachine  Side<k>  Glaze  TrashBin
 //   <kind>_<k> is a piece of cookware. Its food is Food<kind>_<k> or, where a bin creates it, its only child.
+//   The fish kitchen alone numbers its food 1 and 2 in place of 3 and 4.
 #pragma once
 
 #include <array>
@@ -114,6 +115,8 @@ void BuildTutorial(KitchenBuilder& kitchen);
 
 /// The whole scene of a restaurant.
 void BuildKitchen(Scene& scene, const KitchenLayout& layout);
+/// The looks that a restaurant's stations ask for by name.
+void RegisterMaterials(int restaurant);
 /// For a restaurant whose plates hold dish objects: one template for each order code.
 void RegisterDishTemplates(int restaurant);
 

@@ -4,7 +4,6 @@
 #include "data/shared_preferences.h"
 #include "level/level_controller.h"
 #include "level/tutorial/pizza_tutorial.h"
-#include "stations/main/cooking_station.h"
 #include "stations/main/pizza/pizza_slot.h"
 
 namespace zest {
@@ -48,9 +47,9 @@ void IngredientsCookHandler_3::OnFrame() {
   }
   ApplyBoosters();
   if (!isDishCooked) {
-    if (currentTimer >= cookingTime && (bars.green.completed || isFastCooking_B)) FinishBaking();
+    if (currentTimer >= cookingTime && (bars.GreenImage.completed || isFastCooking_B)) FinishBaking();
   } else if (!isDishBurned && !LevelTutorial::isTutorialActive) {
-    if (currentTimer >= cookingTime + burningTime && bars.red.completed && !isBurnProf_B) Burn();
+    if (currentTimer >= cookingTime + burningTime && bars.RedImage.completed && !isBurnProf_B) Burn();
   }
 }
 
@@ -63,22 +62,22 @@ void IngredientsCookHandler_3::AdvanceTimer() {
   }
 }
 
-void IngredientsCookHandler_3::RunCookingTimer() { bars.green.Run(cookingTime); }
+void IngredientsCookHandler_3::RunCookingTimer() { bars.GreenImage.Run(cookingTime); }
 
 void IngredientsCookHandler_3::RunBurningTimer() {
-  if (!LevelTutorial::isTutorialActive) bars.red.Run(burningTime);
+  if (!LevelTutorial::isTutorialActive) bars.RedImage.Run(burningTime);
 }
 
 void IngredientsCookHandler_3::ApplyBoosters() {
   if (Prefs::Flag(SharedPreferences::isBurnResistSelected)) {
     isBurnProf_B = true;
     burningTime = kBurnProofSeconds;
-    bars.red.Hide();
+    bars.RedImage.Hide();
   }
   if (Prefs::Flag(SharedPreferences::isFastCookingSelected)) {
     isFastCooking_B = true;
     cookingTime = kInstantCookingSeconds;
-    bars.green.Hide();
+    bars.GreenImage.Hide();
   }
 }
 

@@ -16,8 +16,8 @@ void MainIngredientsHandler_3::OnPress() {
   PlaySfx(Sound::IngRawTap);
   if (IsLocked()) return;
   // Toppings are limited only by the bases that wait for them.
-  if (IsPart(factoryID) && !MainGameController::mainIngredientsInfo.at(factoryID - 1).CanCreate) return;
-  Log::Info("Place Main Ingredient Part{}", IsPart(factoryID) ? 1 : 2);
+  if (IsPart(factoryID) && !MainGameController::mainIngredientsInfo.at(ingredientID()).CanCreate) return;
+  Log::Info(IsPart(factoryID) ? "Place Main Ingredient Part1" : "Place Main Ingredient Part2");
   placeIngredient();
 }
 
@@ -25,7 +25,7 @@ void MainIngredientsHandler_3::placeIngredient() {
   if (!TutorialRes03::Pass((IsPart(factoryID) ? kBaseStep : kToppingStep)[CourseOf(factoryID)])) return;
   IngredientTapHandler_3* slot = FindSlot();
   if (!slot) return;
-  auto& limit = MainGameController::mainIngredientsInfo.at(factoryID - 1);
+  auto& limit = MainGameController::mainIngredientsInfo.at(ingredientID());
   if (++limit.CurrentCount >= limit.MaxCount) limit.CanCreate = false;
   Fill(*slot);
   // Only now: the message must not ask for a topping while there is no pizza to put it on.
@@ -46,7 +46,7 @@ void MainIngredientsHandler_3::Fill(IngredientTapHandler_3& slot) const {
   Object& place = slot.object();
   const bool completesDish = !IsPart(factoryID);
   if (completesDish) place.Child(0).DestroyNow();
-  Object& dish = Instantiate(ingredientsArray.at(factoryID - 1), place);
+  Object& dish = Instantiate(ingredientsArray.at(ingredientID()), place);
   dish.SetName(completesDish ? std::string(CodeOf(slot.course())) : place.name() + "-" + dish.name());
   if (slot.course() == Course::kStarter) dish.localPosition += kStarterOffset;
   Pizza::kBounce.Play(dish);

@@ -21,7 +21,7 @@ void DressingTapHandler_3::Dress(Object& place) {
   if (!TutorialRes03::PassTopping(dressingID)) return;
   IngredientTapHandler_3& slot = *place.Get<IngredientTapHandler_3>();
   std::string name = DressedCode(slot.Code());
-  Log::Info("Adding {} Dressing {}", course() == Course::kMain ? "Main" : "Entree", name.substr(1));
+  LogAdding(name);
   if (course() == Course::kMain) name += Pizza::kRawSuffix;
   slot.deliveryItemsContent.push_back(prodDressID());
   Pizza::kBounce.Play(SwapDish(place, restaurant, name));
