@@ -134,6 +134,36 @@ TEST_P(Dishes, BoostersCookAtOnceAndKeepFromBurning) {
   EXPECT_FALSE(Sees("Red3_1"));
 }
 
+TEST_P(Dishes, StandStillAndFallSilentOnceTheLevelIsOver) {
+  const std::map<int, std::string> sounds = {
+      {2, "cooking_burner"}, {4, "cooking_boiler"}, {6, "oven_timer"}, {7, "cooking_burner"}};
+  const std::string sound = sounds.contains(restaurant()) ? sounds.at(restaurant()) : "cooking_fryer";
+  Open({"D"});
+  Tap("Bin3");
+  Wait(2s);
+  EXPECT_THAT(driver.sound().Audible(), testing::Contains(sound));
+  MainGameController::gameIsFinished = true;
+  Wait(6s);
+  EXPECT_EQ(CountShown("main_raw"), 1);
+  EXPECT_THAT(driver.sound().Audible(), testing::Not(testing::Contains(sound)));
+}
+
+TEST_P(Dishes, ADressingIsLockedUntilItsLevel) {
+  // By dressing: its level, and the dish that it makes.
+  using Unlocks = std::vector<std::pair<int, std::string>>;
+  Unlocks unlocks{{6, "MD1"}, {15, "MD2"}, {11, "AD1"}};
+  if (restaurant() == 4 || restaurant() == 5 || restaurant() == 7) unlocks.emplace_back(17, "AD2");
+  if (HasOneDish()) unlocks = {{6, "CD1D2"}, {2, "CD3"}, {9, "CD3D4"}};
+  for (const auto& [level, code] : unlocks) {
+    for (const int played : {level - 1, level}) {
+      Open({"D"}, played);
+      SetFlag(SharedPreferences::isFastCookingSelected);
+      Make(code);
+      EXPECT_EQ(CountShown("dish_" + code), played == level) << code << " at level " << played;
+    }
+  }
+}
+
 TEST_P(Dishes, TheFirstLevelLocksWhatComesLater) {
   Open({"D"}, 0);
   const int places = HasOneDish() ? 2 : 1;

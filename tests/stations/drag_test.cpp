@@ -47,11 +47,15 @@ TEST_F(DragKitchen, IngredientsAndDressingsStackOnThePlate) {
   LetGo(At("Plate"));
   EXPECT_EQ(SpriteOf("Plate").color, kWhite);
 
-  for (const char* source : {"Bin3", "Dressing1", "Dressing2", "Bin2"}) Drag(At(source), At("Plate"));
-  EXPECT_THAT(MainGameController::deliveryQueueItemsContent.value(), ElementsAre(1, 3, 5, 6, 2));
+  for (const char* source : {"Bin3", "Dressing2", "Bin2"}) Drag(At(source), At("Plate"));
+  EXPECT_THAT(MainGameController::deliveryQueueItemsContent.value(), ElementsAre(1, 3, 6, 2));
   const Vec3 top = Shown("crown").Position() - Shown("Plate").Position();
-  EXPECT_NEAR(top.y, 0.6f, 1e-4f);
-  EXPECT_NEAR(top.z, -0.9f, 1e-4f);
+  EXPECT_NEAR(top.y, 0.45f, 1e-4f);
+  EXPECT_NEAR(top.z, -0.7f, 1e-4f);
+
+  Wait(1s);
+  Drag(At("Bin3"), At("Plate"));
+  EXPECT_EQ(MainGameController::deliveryQueueItems, 4) << "the plate is full";
 }
 
 TEST_F(DragKitchen, ABinGivesOneItemASecondToAnEmptyHand) {
@@ -65,11 +69,6 @@ TEST_F(DragKitchen, ABinGivesOneItemASecondToAnEmptyHand) {
   Wait(1s);
   Carry(At("Bin1"), At("Bin2"));
   EXPECT_EQ(ItemCount(), 1);
-  LetGo(At("Bin2"));
-
-  MainGameController::deliveryQueueIsFull = true;
-  Drag(At("Bin3"), At("Plate"));
-  EXPECT_EQ(MainGameController::deliveryQueueItems, 0);
 }
 
 TEST_F(DragKitchen, TheTrashDarkensUnderADressingAndTheBottleIsPickedUp) {

@@ -1,6 +1,7 @@
 // Glasses and side orders, in every kitchen.
 #include <glm/geometric.hpp>
 
+#include "level/tutorial/level_tutorial.h"
 #include "stations/drinks_sides/side_order.h"
 #include "stations/station_test.h"
 
@@ -66,6 +67,45 @@ TEST_P(DrinksAndSides, TheBestKitchenMakesThreeOfEachAndKeepsWhatNobodyWants) {
   TapOn(UntilShown("side_ready"));
   Wait(0.5s);
   EXPECT_EQ(CountShown("side_ready"), 3);
+}
+
+TEST_P(DrinksAndSides, TheMachineIsLockedUntilItsLevel) {
+  const int level = HasOneDish() ? 13 : 19;
+  for (const int played : {level - 1, level}) {
+    Open({"D"}, played);
+    if (Sees("SideMachine")) TapOn(Shown("SideMachine"));
+    EXPECT_EQ(MainGameController::sideOrderInfo[0].CurrentCount, played == level) << played;
+  }
+}
+
+TEST_P(DrinksAndSides, ALaterTapRestartsTheBatchOfFixedSpots) {
+  SetInt(SharedPreferences::NewSideOrderMaxCounts[restaurant()][0], 2);
+  Open({"S,S,D"});
+  Patient(0);
+  const std::string cooked = SideNeedsGlaze(restaurant()) ? "side_plain" : "side_ready";
+  CookSides();
+  TapOn(UntilShown("side_ready"));
+  Wait(0.5s);
+  Tap("SideMachine");
+  TapOn(UntilShown("side_ready"));
+  Wait(2s);
+  Tap("SideMachine");
+  // A created portion counts its own time, and the bistro's fryer takes no tap while it works.
+  const bool keepsItsTime = Sees("Side1/0") || restaurant() == kBistroRestaurant;
+  EXPECT_NEAR(Until([&] { return CountShown(cooked) > 0; }), GameData::SidePreprTime - (keepsItsTime ? 2 : 0),
+              0.3f);
+}
+
+TEST_P(DrinksAndSides, AMessageHoldsTheGlassAndItsDial) {
+  Open({"D,D,S"});
+  const auto customer = Patient(0);
+  TapOn(UntilShown("glass_full"));
+  Wait(1s);
+  LevelTutorial::Show(3);
+  TapOn(UntilShown("glass_full"));
+  EXPECT_TRUE(customer->Wants("D"));
+  Wait(0.1s);
+  EXPECT_EQ(Sees("Glass1Timer"), restaurant() != kFishRestaurant);
 }
 
 TEST_P(DrinksAndSides, InstantCookingTakesASecond) {

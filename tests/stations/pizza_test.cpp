@@ -121,6 +121,14 @@ TEST_P(PizzaKitchenTest, ABurntDishIsTrashedByTwoTapsHoweverSlow) {
   EXPECT_EQ(Int("SoldDishes"), 1);
 }
 
+TEST_P(PizzaKitchenTest, BurningWhereForbiddenHighlightsTheOven) {
+  Open({"D"});
+  TargetHandler::burn = 0;
+  Bake("M");
+  Until("SaveMessage", 6s);
+  EXPECT_LT(glm::distance(PointOf(Shown("Ring")), PointOf(Shown("3_1"))), 1);
+}
+
 TEST_P(PizzaKitchenTest, BoostersBakeAtOnceAndKeepFromBurning) {
   Open({"D"});
   SetFlag("isFastCookingSelected");

@@ -38,6 +38,12 @@ class StationTest : public Kitchen, public testing::WithParamInterface<int> {
     SetInt(SharedPreferences::NewSideOrderMaxCounts[restaurant()][0], 3);
   }
 
+  /// The cooking times that go with the last upgrade of every appliance.
+  static void CookAtTopSpeed() {
+    for (const auto key : SharedPreferences::CookingTimeUpgrade[restaurant()])
+      SetFloat(key, 2 * GameData::CookingTimeDecrease);
+  }
+
   void Open(std::vector<std::string> orders, int level = kWholeMenuLevel) {
     orders.resize(orders.size() + 8, "D");  // The level must not run out of customers.
     OpenLevel(restaurant(), level, {.orders = orders});
@@ -68,7 +74,7 @@ class StationTest : public Kitchen, public testing::WithParamInterface<int> {
     return **std::ranges::find_if(objects, [&](Ref<Object> it) { return Look(*it) == picture; });
   }
 
-  /// Leaves the dish on the first free plate of its course.
+  /// Leaves the dish on the first free plate of its course, without the dressings that are locked.
   void Make(const std::string& code) {
     const Course course = code[0] == 'A' ? Course::kStarter : Course::kMain;
     const Assembly assembly = AssemblyOf(restaurant(), course);
@@ -78,7 +84,9 @@ class StationTest : public Kitchen, public testing::WithParamInterface<int> {
     TapOn(UntilShown(fmt::format("{}_cooked", NameOf(course))));
     if (assembly == Assembly::kCookedFirst) Tap(partBin);
     for (std::size_t digit = 2; digit < code.size(); digit += 2) {
-      Tap(fmt::format("Dressing{}", code[digit] - '0' + (course == Course::kStarter ? 2 : 0)));
+      const std::string dressing =
+          fmt::format("Dressing{}", code[digit] - '0' + (course == Course::kStarter ? 2 : 0));
+      if (Sees(dressing)) Tap(dressing);
     }
   }
 };

@@ -54,7 +54,7 @@ void AddOven(KitchenBuilder& kitchen, Course course, Vec2 place) {
   kitchen.Place("Oven", kitchen.Art("cookware", course), place);
   kitchen.AddCookingDials(name, place + kitchen.layout.Of(course).dial);
   Object& door = kitchen.Place("OvenDoor", art("door"), place, KitchenLayer::kOil);
-  AddPadlock(door);
+  AddPadlock(door, OpenedBy::kUpgrade);
 
   const Vec2 shelf = kitchen.layout.Of(course).food;
   Object& oven = kitchen.Place(name, {}, place + shelf).Tagged(std::string(Pizza::OvenTag(course))).Hidden();

@@ -102,8 +102,7 @@ void DrinkGlass::PlayGlassFill() {
 
 Routine DrinkGlass::StartContinusFill() {
   co_await Seconds(rules.pourDelay);
-  // Instant cooking fills the glass before the pouring is heard.
-  if (!isDrinkReady) PlaySfx(rules.pourSound);
+  PlaySfx(rules.pourSound);
 }
 
 Routine DrinkGlass::FillGlass() {

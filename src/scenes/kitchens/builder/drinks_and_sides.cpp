@@ -17,6 +17,7 @@ namespace {
 constexpr int kTeaRestaurant = 5;
 constexpr float kGlassDialScale = 0.72f;
 constexpr int kHighestUpgrade = 3;
+constexpr Color kInShade = Color::Hex(0x6c6a80, 0.9f);
 
 Picture IfDrawn(Picture picture, Picture otherwise = {}) { return picture.Exists() ? picture : otherwise; }
 
@@ -154,7 +155,10 @@ void BuildSideOrders(KitchenBuilder& kitchen) {
   machine.CookingPartical = AddWorkingLook(kitchen, object);
   machine.TimerImage = kitchen.AddDial("SideTimer", layout.machine + layout.dial);
   DressSpots(kitchen, machine, dimmed);
-  MakeLocked(object, dimmed);
+  // It stands across the counter's edge, which must not show through it while it is locked.
+  Object& backing =
+      MakeLocked(object, dimmed).AddChild("Backing").At(0, 0, 0.01f).OnLayer(KitchenLayer::kFurniture);
+  backing.Add<Sprite>(kitchen.Art("side_machine")).color = kInShade;
   if (layout.glaze) AddGlaze(kitchen, *layout.glaze, machine);
   kitchen.sideMachine = object;
 }

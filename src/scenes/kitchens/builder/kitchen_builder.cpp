@@ -18,7 +18,7 @@ namespace {
 /// Pictures have a margin for their outline and shadow, and may stand close.
 constexpr float kTappedShare = 0.92f;
 constexpr float kSmallestTapPixels = 60;
-constexpr Color kGhost = Color::Hex(0x3a2a22, 0.22f);
+constexpr Color kGhost = Color::Hex(0x3a2a22, 0.17f);
 
 std::vector<Ref<Object>> Joined(std::vector<Ref<Object>> first, const std::vector<Ref<Object>>& second) {
   first.insert(first.end(), second.begin(), second.end());
@@ -124,7 +124,7 @@ Object& KitchenBuilder::AddPlate(Course course, Picture look, Vec2 place) {
 Object& KitchenBuilder::AddCover(std::string name, Picture ghost, Vec2 place) {
   Object& cover = Place(std::move(name), ghost, place);
   cover.Get<Sprite>()->color = kGhost;
-  AddPadlock(cover);
+  AddPadlock(cover, OpenedBy::kUpgrade);
   return cover;
 }
 

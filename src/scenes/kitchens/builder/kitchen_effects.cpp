@@ -35,33 +35,39 @@ Object& AddEmitter(Object& parent, std::string name, Vec2 offset, ParticleStyle 
 
 }  // namespace
 
+// Cookware stands little more than a unit apart, so steam and smoke are gone before they have risen half of
+// that: they must not seem to come from the pan behind.
 Object& AddSteam(Object& parent, Vec2 offset) {
-  return AddEmitter(parent, "Steam", offset + Vec2(0, 0.3f),
+  return AddEmitter(parent, "Steam", offset + Vec2(0, 0.25f),
                     {.pictures = {"stations/steam"},
-                     .rate = 4,
-                     .life = {0.9f, 1.4f},
-                     .area = {0.8f, 0.1f},
+                     .rate = 5,
+                     .life = {0.7f, 1},
+                     .area = {0.9f, 0.1f},
                      .direction = {80, 100},
-                     .speed = {0.5f, 0.8f},
-                     .scale = {0.45f, 0.7f},
-                     .endScale = 1.8f,
+                     .speed = {0.3f, 0.4f},
+                     .scale = {0.35f, 0.55f},
+                     .endScale = 1.6f,
                      .spin = {-30, 30},
                      .startColor = kWhite.WithAlpha(0.7f),
                      .fadeIn = 0.3f});
 }
 
 Object& AddSmoke(Object& parent, Vec2 offset) {
-  return AddEmitter(parent, "Smoke", offset + Vec2(0, 0.35f),
-                    {.pictures = {"stations/smoke"},
-                     .rate = 6,
-                     .life = {1.1f, 1.6f},
-                     .area = {0.5f, 0.1f},
-                     .direction = {75, 105},
-                     .speed = {0.6f, 0.9f},
-                     .scale = {0.35f, 0.6f},
-                     .endScale = 2.2f,
-                     .spin = {-50, 50},
-                     .startColor = kWhite.WithAlpha(0.85f)});
+  Object& smoke = AddEmitter(parent, "Smoke", offset + Vec2(0, 0.22f),
+                             {.pictures = {"stations/smoke"},
+                              .rate = 9,
+                              .life = {0.7f, 0.95f},
+                              .area = {0.7f, 0.1f},
+                              .direction = {60, 120},
+                              .speed = {0.3f, 0.42f},
+                              .scale = {0.3f, 0.5f},
+                              .endScale = 1.7f,
+                              .spin = {-50, 50}});
+  // Burnt food is as dark as its pan; the flames make it plain.
+  Object& flames = AddFlames(smoke, {0, -0.1f});
+  flames.Get<Particles>()->style.area.x = 0.7f;
+  flames.SetActive(true);
+  return smoke;
 }
 
 Object& AddFlames(Object& parent, Vec2 offset) {
@@ -117,21 +123,22 @@ Animation Glow(std::vector<Ref<Object>> glowing) {
   return {.seconds = 0.8f, .pose = pose, .loops = true};
 }
 
-Object& AddPadlock(Object& parent) {
-  Object& padlock = parent.AddChild("Padlock").OnLayer(KitchenLayer::kDish).Scaled(0.85f);
-  padlock.Add<Sprite>("stations/padlock");
+Object& AddPadlock(Object& parent, OpenedBy opener) {
+  Object& padlock = parent.AddChild("Padlock").OnLayer(KitchenLayer::kDish);
+  padlock.Add<Sprite>(opener == OpenedBy::kLevel ? "stations/padlock" : "stations/padlock_faint");
   return padlock;
 }
 
-void MakeLocked(Object& object, std::vector<Ref<Object>> companions) {
+Object& MakeLocked(Object& object, std::vector<Ref<Object>> companions) {
   object.Get<Sprite>()->color.a = kLockedAlpha;
   for (const Ref<Object> companion : companions) companion->opacity *= kLockedAlpha;
   LockedLook& look = object.Add<LockedLook>();
-  look.padlock = AddPadlock(object);
+  look.padlock = AddPadlock(object, OpenedBy::kLevel);
   look.companions = std::move(companions);
 
   const auto hop = [](Object& it, float t) { it.Scaled(1 + 0.25f * (1 - t) * std::abs(Wave(2 * t))); };
   object.Add<Animator>().AddState("Reveal", {.seconds = 1.6f, .pose = hop}).SetEnabled(false);
+  return *look.padlock;
 }
 
 }  // namespace zest

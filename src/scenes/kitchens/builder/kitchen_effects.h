@@ -24,9 +24,12 @@ Animation Shudder(float degrees);
 Animation Glow(std::vector<Ref<Object>> glowing);
 
 /// Makes the object's picture translucent under a padlock, until its station makes it opaque, and gives it
-/// the hop with which it is shown off. `companions` are dimmed for as long.
-void MakeLocked(Object& object, std::vector<Ref<Object>> companions = {});
-Object& AddPadlock(Object& parent);
+/// the hop with which it is shown off. `companions` are dimmed for as long. Gives the padlock.
+Object& MakeLocked(Object& object, std::vector<Ref<Object>> companions = {});
+
+/// A later level's padlock is golden. An upgrade's, of which there are many, is faint.
+enum class OpenedBy { kLevel, kUpgrade };
+Object& AddPadlock(Object& parent, OpenedBy opener);
 
 inline constexpr float kLockedAlpha = 0.4f;
 
