@@ -1,3 +1,4 @@
+#include "driver/player/campaign.h"
 #include "progression/story/story_handler.h"
 #include "progression/story/text_writter.h"
 #include "support/game_test.h"
@@ -61,6 +62,18 @@ TEST_F(Story, CanBeSkippedAfter22SecondsAndKeepsTheStarsAlreadyWon) {
   Until(kFirstKitchen, 10s);
   EXPECT_TRUE(Flag("isStoryFinished"));
   EXPECT_EQ(Int("r6l0"), 3);
+}
+
+TEST_F(Story, SwitchedOnLateItsFirstLevelDoesNotSetAPlayerBack) {
+  SetFlag("DirectedGamePlay");
+  SetInt("HighestUnlockedLevel", 4);
+  PressPlay();
+  Wait(23s);
+  Tap("Skip");
+  Until(kFirstKitchen, 10s);
+  Campaign(driver).FinishLevel();
+  EXPECT_GT(Int("r6l0"), 0);
+  EXPECT_EQ(Int("HighestUnlockedLevel"), 4);
 }
 
 TEST_F(Story, RunFastItEndsOnTheLastPageAndTheLevelRunsAtItsOwnPace) {

@@ -23,7 +23,8 @@ void PrepareForFirtTime() {
   Prefs::SetFlag(SharedPreferences::isTimerStopped, true);
   Prefs::SetInt(SharedPreferences::FirstLevelCounter, 0);
   Prefs::SetFlag(SharedPreferences::FromMainMenu, true);
-  // The story may be switched on for a player who has already won stars here.
+  // The story may be switched on for a player who has already won stars and levels, and keeps them.
+  NewLevelPopup::hUL = Prefs::GetInt(SharedPreferences::HighestLevelUnlocked);
   const Key state = LevelStateKey(kRestaurant, 0);
   Prefs::SetInt(state, std::max(kLevelOpen, Prefs::GetInt(state)));
 
