@@ -166,6 +166,8 @@ TEST_P(Dishes, ADressingIsLockedUntilItsLevel) {
 
 TEST_P(Dishes, TheFirstLevelLocksWhatComesLater) {
   Open({"D"}, 0);
+  // A plate that held only such a part could be neither finished nor thrown away.
+  EXPECT_EQ(Sees("Bin1"), AssemblyOf(restaurant(), Course::kMain) != Assembly::kCookedAlone);
   const int places = HasOneDish() ? 2 : 1;
   for (int tap = 0; tap < 4; ++tap) Tap("Bin3");
   EXPECT_EQ(CountShown("main_raw"), places);

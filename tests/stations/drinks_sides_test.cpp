@@ -101,6 +101,7 @@ TEST_P(DrinksAndSides, AMessageHoldsTheGlassAndItsDial) {
   const auto customer = Patient(0);
   TapOn(UntilShown("glass_full"));
   Wait(1s);
+  SetFlag(LevelTutorial::CompletedKey(restaurant()), false);
   LevelTutorial::Show(3);
   TapOn(UntilShown("glass_full"));
   EXPECT_TRUE(customer->Wants("D"));

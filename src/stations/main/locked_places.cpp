@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/shared_preferences.h"
+#include "engine/core/log.h"
 #include "engine/io/prefs.h"
 #include "stations/main/assembly.h"
 
@@ -15,6 +16,7 @@ constexpr int kPlatesPerCourse = 3;
 int UnlockedPlates(int restaurant, Course course) {
   const int count =
       Prefs::GetInt(SharedPreferences::mainIngredientsMaxCounts[restaurant][PartOf(course) - 1], 1);
+  Log::Info("this is the {} dishes serving amount: {}", course == Course::kMain ? "main" : "Entry", count);
   if (count < 1 || count > kPlatesPerCourse) return 0;
   return restaurant == kOneDishRestaurant ? count + 1 : count;
 }

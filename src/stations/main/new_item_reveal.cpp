@@ -55,8 +55,11 @@ Routine EnableDressingIngredient::CheckItems() {
 
 Routine EnableDressingIngredient::CheckItemsForOtherRes() {
   co_await Seconds(kRevealDelay);
-  for (int index = 0; index < kRevealedDressings; ++index)
-    Reveal(dressings.at(index), ClaimDressing(index, index));
+  for (int index = 0; index < kRevealedDressings; ++index) {
+    const bool isNew = ClaimDressing(index, index);
+    if (!isNew) Log::Info("its disabled her");
+    Reveal(dressings.at(index), isNew);
+  }
   const bool isStarterNew =
       ClaimReveal(GameData::aptzrUnlkLvl, SharedPreferences::EnabledIngrediantsOnRestaurant[restaurant]);
   for (const int factoryID : {kStarterPart, kRawStarter}) Reveal(ingridents.at(factoryID - 1), isStarterNew);

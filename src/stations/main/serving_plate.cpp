@@ -45,6 +45,8 @@ struct PlateRules {
   bool silentWhenUnservable = false;
   ByCourse<bool> decorated{};
   std::string_view refusalLog = "No customer or plate is empty or only 1 part is added to plate";
+  std::string_view attemptLog{};
+  std::string_view deliveryLog{};
 };
 
 namespace {
@@ -54,6 +56,7 @@ namespace Keys = SharedPreferences;
 constexpr float kTrashFlightSeconds = 0.3f;
 constexpr TrashTiming kDishObjectTrash{kTrashFlightSeconds, kTrashFlightSeconds, kTrashFlightSeconds};
 constexpr std::string_view kShortRefusal = "No customer or plate is empty";
+constexpr std::string_view kAchievementLog = "Add Achievement Part her";
 constexpr TutorialStep kServeMainStep = 5, kServeStarterStep = 10;
 /// In the guided first day.
 constexpr TutorialStep kDressStep = 6, kServeStep = 7;
@@ -66,13 +69,19 @@ const PlateRules& RulesOf(int restaurant) {
         .decorated = {true, false}}},
       {1,
        {.emptyMat = {"TP", "NPMesh"},
-        .counter = {{Keys::AC_TacoMain, "MD1"}, {Keys::AC_TacoApptizer, "AD1"}}}},
+        .counter = {{Keys::AC_TacoMain, "MD1"}, {Keys::AC_TacoApptizer, "AD1"}},
+        .deliveryLog = kAchievementLog}},
       {2,
        {.emptyMat = {"MP1", "AP1"},
         .counter = {{}, {Keys::AC_FishApptizer, "AD1"}},
         .hiddenWhenEmpty = true,
         .decorated = {false, true}}},
-      {4, {.lesson = Lesson::kEndsAtTakeOff, .serveResetsTaps = false, .refusalLog = kShortRefusal}},
+      {4,
+       {.lesson = Lesson::kEndsAtTakeOff,
+        .serveResetsTaps = false,
+        .refusalLog = kShortRefusal,
+        .attemptLog = "InCondition",
+        .deliveryLog = kAchievementLog}},
       {5,
        {.emptyMat = {"WPP", "PBET"},
         .counter = {{}, {Keys::AC_IndianApptizer}},
@@ -130,6 +139,7 @@ void ServingPlate::OnPress() {
 }
 
 void ServingPlate::PlaceServingPlate() {
+  Trace(rules.attemptLog);
   ResetPosition();
   const Customers customers = CustomerController::Present();
   if (customers.empty() || !IsServable()) return Log::Info(rules.refusalLog);
@@ -196,6 +206,7 @@ void ServingPlate::FreeLimits() const {
 }
 
 void ServingPlate::CountDelivery() const {
+  Trace(rules.deliveryLog);
   const DishCounter& counter = rules.counter[CourseOfCode(Code()).value()];
   if (!counter.key.empty() && (counter.onlyCode.empty() || counter.onlyCode == Code()))
     Prefs::Add(counter.key);
