@@ -116,6 +116,20 @@ TEST_F(Interruptions, MoreCustomersComeWhenBoughtAndTheLevelEndsWhenDeclined) {
   Until("Level Failed");
 }
 
+TEST_F(Interruptions, TheOfferOfTimeWaitsForTheAnswerToThatOfCustomers) {
+  for (const bool buys : {true, false}) {
+    OpenLevel(kNuggetsRestaurant, 5, {.orders = {"D"}});
+    Serve(Seated());
+    Until("MoreCustomersBtn");
+    MainGameController::gameTimer = Time::SinceSceneLoad() + 1.2f;
+    Wait(2s);
+    EXPECT_FALSE(Sees("AddTimeBtn"));
+    TapTwice(buys ? "MoreCustomersBtn" : "GiveUpBtn");
+    Until(buys ? "AddTimeBtn" : "Level Failed", 3s);
+    EXPECT_EQ(Sees("AddTimeBtn"), buys);
+  }
+}
+
 TEST_F(Interruptions, EachKindOfMishapIsForgivenOnceForFree) {
   OpenLevel(kNuggetsRestaurant, 14, {.orders = std::vector<std::string>(9, "D"), .rules = {"nlc", "trash"}});
   SetInt("diamondsCount", 25);

@@ -71,7 +71,22 @@ TEST_F(ResultPopups, TheDescriptionLeavesCoinsOutOfALikesLevelAndGivesRulesNoAmo
   EXPECT_EQ(popup.targets.Target02.amount->text, "7");
   EXPECT_EQ(popup.targets.Target03.icon->picture, Picture("icons/no-burn"));
   EXPECT_FALSE(popup.targets.Target03.badge->IsActive());
+  EXPECT_TRUE(Sees("No burning"));
   EXPECT_FALSE(popup.targets.Target04.card->IsActive());
+}
+
+TEST_F(ResultPopups, ALevelGetsItsOwnTargetsAfterAnotherWasLeftForTheUpgrades) {
+  Choose(5);
+  ShowPopup("LevelDescpPopup");
+  const int earlierCoins = TargetHandler::coins;
+  Tap("UpgradeBtn");
+
+  Choose(40);
+  ShowPopup("LevelDescpPopup");
+  Tap("Start");
+  EXPECT_NE(TargetHandler::coins, earlierCoins);
+  EXPECT_EQ(TargetHandler::coins, GameData::coins.value());
+  EXPECT_EQ(MainGameController::gameTimer, GameData::time);
 }
 
 TEST_F(ResultPopups, AWinShowsItsStarsAndWaitsForItsOpening) {

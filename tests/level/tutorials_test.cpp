@@ -4,6 +4,7 @@
 #include "data/game_data.h"
 #include "data/menu_rules.h"
 #include "data/shared_preferences.h"
+#include "driver/player/auto_player.h"
 #include "engine/io/tap_target.h"
 #include "engine/scene/inspect.h"
 #include "engine/scene/screen.h"
@@ -178,6 +179,25 @@ TEST_F(Tutorials, AnUnfinishedFirstDayStartsOverAfterARestart) {
   EXPECT_TRUE(Flag("isResTutorialCompleted6"));
 }
 
+TEST_F(Tutorials, TheFirstDaysOnlyDishCannotBeThrownAway) {
+  OpenLevel(kNuggetsRestaurant, 0);
+  Follow(6);
+  CustomerController& customer = Seated();
+  Wait(1s);
+  for (const int step : {6, 7}) {
+    Follow(step);
+    // With nobody to serve, two taps would otherwise bin it.
+    for (const auto each : CustomerController::Present()) each->isOnSeat = false;
+    Tap("Plate1_1");
+    Tap("Plate1_1");
+    Wait(1s);
+    EXPECT_EQ(Int("TrashedDishes"), 0) << "step " << step;
+  }
+  customer.isOnSeat = true;
+  Follow();
+  EXPECT_TRUE(Flag("DirectedGamePlay"));
+}
+
 TEST_F(Tutorials, TheDonutsLastMessageOutlastsItsDishAndOnlySomeButtonsSkipTheServing) {
   OpenLevel(kDonutRestaurant, 0);
   Follow(5);
@@ -217,6 +237,19 @@ TEST_F(Tutorials, APizzaToppingIsAskedForOnlyWhenThereIsADishToPutItOn) {
   for (int tap = 0; tap < 3; ++tap) Tap("Plate2_1");  // Out of the oven; then neither served nor trashed.
   Follow();
   EXPECT_TRUE(Flag("TutRes03_0"));
+}
+
+TEST_F(Tutorials, APizzaToppingsLessonSurvivesFumbling) {
+  for (const int seed : {1, 2, 3}) {
+    for (const auto& [level, key] : {std::pair(6, "TutRes03_1"), {11, "TutRes03_0"}, {15, "TutRes03_2"}}) {
+      driver.Reseed(seed);
+      Prefs::DeleteAll();
+      OpenLevel(kPizzaRestaurant, level);
+      Fumble(20 * seed);
+      AutoPlayer(driver).PlayLevel();
+      EXPECT_TRUE(Flag(key)) << "level " << level << ", seed " << seed;
+    }
+  }
 }
 
 TEST_F(Tutorials, BoostersAreGivenOnceEvenIfTheLevelIsLeftUnderTheMessage) {

@@ -23,4 +23,11 @@ inline Picture TargetIcon(std::string_view target) {
   return {};
 }
 
+/// What the icon of a rule means, in a word or two. Empty for any other.
+inline std::string_view RuleCaption(Picture icon) {
+  if (icon == Picture(nlcImg)) return "Serve all";
+  if (icon == Picture(trashImg)) return "No trash";
+  return icon == Picture(burnImg) ? "No burning" : "";
+}
+
 }  // namespace zest

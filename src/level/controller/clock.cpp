@@ -39,7 +39,8 @@ void MainGameController::ManageClock() {
   remainingTime = std::to_string(seconds);
 
   if (!isTargetAchieved()) {
-    if (seconds > 1) return;
+    // One offer at a time: the game runs on for a moment under that of more customers.
+    if (seconds > 1 || (outOfCustomersPopup && outOfCustomersPopup->IsActive())) return;
     Time::SetScale(0);
     SetActive(addTimePopup, true);
     return;

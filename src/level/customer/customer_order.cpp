@@ -20,6 +20,8 @@ constexpr int kTip = 2;
 /// From coming through the door, the walk included.
 constexpr float kTipSeconds = 16;
 constexpr float kPatiencePerItem = 5;
+/// Low enough for the rising amount to fade before it reaches the face.
+constexpr Vec3 kPaymentOnCounter{0, -0.8f, 0};
 
 void CountDish() {
   Prefs::Add(SharedPreferences::AC_ServdDishs);
@@ -127,7 +129,7 @@ void CustomerController::SettleCurrentItemCost(int cost) {
   MainGameController::tipEarned += tip;
   MainGameController::totalMoneyMade += cost + tip;
   if (TopBar::Instance) TopBar::Instance->FillCoinsBar(cost + tip);
-  ShowFloatingText(fmt::format("+{}", cost + tip), object().Position());
+  ShowFloatingText(fmt::format("+{}", cost + tip), object().Position() + kPaymentOnCounter);
 
   if (totalProductsReceived < totalProductsOrdered) {
     PlaySfx(SoundsType::CollectOrder);

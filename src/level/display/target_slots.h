@@ -13,8 +13,10 @@ class TargetSlots {
   struct Slot {
     Ref<Object> card;
     Ref<Image> icon;
-    Ref<Object> badge;  ///< With its amount; only a description has them.
-    Ref<Label> amount;
+    // Only on a description:
+    Ref<Object> badge;
+    Ref<Label> amount;  ///< On the badge.
+    Ref<Label> rule;    ///< In the badge's place.
   };
 
   Slot Target01, Target02, Target03, Target04;

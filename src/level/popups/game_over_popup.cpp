@@ -6,7 +6,6 @@
 #include "engine/io/application.h"
 #include "level/tutorial/first_restaurant_tutorial.h"
 #include "progression/levels/new_level_popup.h"
-#include "progression/map/res_scene_controler.h"
 #include "services/ads/ads_handler.h"
 
 namespace zest {
@@ -41,9 +40,12 @@ void GameOverPopup::OnFrame() {
 
 Routine GameOverPopup::HintAtUpgrades() {
   co_await Until(&HasOpened);
-  if (ResSceneControler::resID != GameData::FirstRestaurantIndex) co_return;
-  if (Prefs::Flag(LevelTutorial::StepKey(GameData::FirstRestaurantIndex, TutorialRes06::kUpgrade))) co_return;
-  LevelTutorial::Show(TutorialRes06::kUpgrade);
+  const Ref<LevelTutorial> tutorial = LevelTutorial::Instance;
+  if (!tutorial || tutorial->restaurant != GameData::FirstRestaurantIndex) co_return;
+  if (Prefs::Flag(LevelTutorial::StepKey(tutorial->restaurant, TutorialRes06::kUpgrade))) co_return;
+  tutorial->ShowThisTutorial(TutorialRes06::kUpgrade);
+  tutorial->stage->RaiseOver(object());
+  tutorial->stage->PerchOn(*hintPlace);
 }
 
 void GameOverPopup::OnContinueBtn() {

@@ -16,6 +16,7 @@ class GameOverPopup : public ResultPopup {
 
   Ref<Button> KitchenUpgradeBtn;
   Ref<Label> replayTxt;
+  Ref<Object> hintPlace;  ///< For the tutorial's word on upgrades, clear of every button.
 
   void OnReplayBtn();
   void OnUpgradeBtn();

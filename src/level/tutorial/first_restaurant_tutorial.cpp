@@ -68,7 +68,7 @@ constexpr StepScript kScript[] = {
     {T::kPopcorn, "Pop-Corn Machine is now Unlocked! Serve This to make Customers Happy.",
      kButton, &T::sideMachine, {0.5f, 0.4f}},
     {T::kUpgrade, "Upgrade Your Kitchen Equipment to serve faster and More customers.",
-     kWatch, nullptr, {0.595f, 0.705f}, false},
+     kWatch, nullptr, {0.5f, 0.5f}, false},
     {T::kGoal, "You Need to reach the goal before time run out!", kWatch, &T::goalObj, {0.4f, 0.2f}},
     {T::kPause, "Press Pause Button.", kEither, &T::pauseObj, {0.4f, 0.5f}},
     {T::kPauseBoosters, "Choose these boosters in times of need.", kEither, &T::boostersObj, {0.4f, 0.2f}},
@@ -143,7 +143,6 @@ void TutorialRes06::ShowThisTutorial(int id) {
   SetSimilerLines();
   EnableAll();
   if (id == kPraise) AfterReal(0, [] { Time::SetScale(0); });
-  if (const Ref<Object> lossPopup = MainGameController::Instance->endGamePopup) stage->RaiseOver(*lossPopup);
 }
 
 void TutorialRes06::ShowThisTutorialWP(int id) {

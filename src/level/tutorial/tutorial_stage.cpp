@@ -47,6 +47,8 @@ void Cover(Object& widget, const Rect& area) { widget.At(area.Centre()).Sized(ar
 
 void TutorialStage::Present(std::string text, Vec3 place, const TutorialCue& newCue) {
   cue = newCue;
+  perch = nullptr;
+  chef->SetActive(true);
   wholeText = std::move(text);
   lettersTyped = 0;
   FitBoard();
@@ -69,6 +71,11 @@ void TutorialStage::RaiseOver(const Object& popup) {
   object().SetSiblingIndex(popup.SiblingIndex() + 1);
 }
 
+void TutorialStage::PerchOn(Object& place) {
+  perch = place;
+  chef->SetActive(false);
+}
+
 void TutorialStage::Lower() { object().SetSiblingIndex(ownSiblingIndex); }
 
 void TutorialStage::OnAnimate() {
@@ -78,7 +85,7 @@ void TutorialStage::OnAnimate() {
   const bool hasNewcomer = std::exchange(customersAvoided, customers) < customers;
   if (isPlaced && !hasNewcomer) return;
   if (!isPlaced) PlacePointer();
-  restingPlace = ClearestPlaceNear(restingPlace);
+  restingPlace = perch ? OnStage(perch->Position()) : ClearestPlaceNear(restingPlace);
   MoveLocalTo(*message, Vec3(restingPlace, 0), isPlaced ? kGlideSeconds : 0, {.realTime = true});
   isPlaced = true;
 }

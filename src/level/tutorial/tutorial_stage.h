@@ -24,7 +24,7 @@ struct TutorialCue {
 
 class TutorialStage : public Component {
  public:
-  Ref<Object> message, board, okImg;
+  Ref<Object> message, board, chef, okImg;
   Ref<Label> label;
   Ref<Object> light;  ///< The dark is laid around its rectangle. Its first child is the soft edge.
   Ref<Object> frame, hand, arrow;
@@ -38,6 +38,8 @@ class TutorialStage : public Component {
   void DropSubject();
   /// The stage is below every popup, until a message is about one.
   void RaiseOver(const Object& popup);
+  /// The message sits right there, on a popup that has a chef of its own, until the next one.
+  void PerchOn(Object& place);
   void Lower();
 
  private:
@@ -62,6 +64,7 @@ class TutorialStage : public Component {
   Rect AreaOfSeat(Vec3 seat) const;
 
   TutorialCue cue;
+  Ref<Object> perch;
   std::string wholeText;
   float lettersTyped = 0;
   std::optional<Vec3> wishedPlace;

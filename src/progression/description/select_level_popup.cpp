@@ -84,6 +84,7 @@ void SelectLevelPopup::UpdateTargetImg(bool isMainTarget, Picture targetImg, int
   const TargetSlots::Slot& target = targets.Fill(targetImg);
   target.amount->text = amount == 1 ? "" : std::to_string(amount);
   target.badge->SetActive(isMainTarget);
+  target.rule->text = RuleCaption(targetImg);
 }
 
 void SelectLevelPopup::ConfirmStartButtonPressed() {

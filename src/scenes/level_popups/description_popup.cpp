@@ -29,6 +29,7 @@ void AddTargets(Object& section, SelectLevelPopup& popup) {
     target->icon = Kit::AddIcon(*target->card, {}, {0, 9}, 82);
     target->badge = Kit::AddImage(*target->card, "ui/pill", {0, -56}, {108, 46}).object();
     target->amount = Kit::AddLabel(*target->badge, "", {0, 2}, {88, 36}, Kit::Outlined(27));
+    target->rule = Kit::AddLabel(*target->card, "", {0, -52}, {132, 32}, Kit::Outlined(21));
   }
 }
 

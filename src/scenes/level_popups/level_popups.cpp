@@ -32,10 +32,11 @@ void BuildPausePopup(Object& root, PauseManager& pause) {
                                  {.title = "Paused", .size = {860, 480}, .onClose = resume});
   AddRestaurantPicture(window, {-230, 4});
   Object& boosters = Kit::AddImage(window, "ui/inset", {156, 6}, {440, 286}).object();
-  Kit::AddLabel(boosters, "Need a hand?", {0, 100}, {380, 48}, Kit::Heading(34));
-  Kit::AddLabel(boosters, "A booster lasts for the rest of the level.", {0, 62}, {400, 32},
+  boosters.SetName("BoosterCorner");
+  Kit::AddLabel(boosters, "Need a hand?", {0, 108}, {380, 48}, Kit::Heading(34));
+  Kit::AddLabel(boosters, "A booster lasts for the rest of the level.", {0, 70}, {400, 32},
                 Kit::Body(20, Kit::kSoftInk));
-  AddBoosterPanel(boosters).At(0, -42);
+  AddBoosterNames(AddBoosterPanel(boosters).At(0, -32));
 
   Kit::AddButton(window, "QuitBtn", {"Leave", "icons/home", Tint::kRed, Kit::Footer(window, -160)},
                  Call(pause, &PauseManager::QuitPressed));

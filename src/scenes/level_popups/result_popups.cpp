@@ -109,6 +109,7 @@ void BuildLossPopup(Object& root) {
                                     .ribbon = "ui/ribbon-blue"},
                                    "chef/sad");
   Kit::Sway(Kit::AddIcon(window, "icons/life-broken", {0, 156}, 170).object(), 5, 2.4f);
+  popup.hintPlace = Kit::AddGroup(window, "HintPlace", {60, 168});
   Kit::AddLabel(window, "Don't give up, Chef!", {0, 62}, {560, 46}, Kit::Heading(32));
   popup.CoinsCount = AddReward(window, "icons/coins", {-112, -22});
   AddReward(window, "icons/life", {112, -22}).object().Add<Counter_>();

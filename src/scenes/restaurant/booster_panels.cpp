@@ -12,6 +12,8 @@ namespace {
 constexpr std::array kIcons{"icons/booster-pan", "icons/booster-instant", "icons/booster-double",
                             "icons/booster-candy", "icons/booster-cupcake"};
 
+constexpr float kCardSpacing = 132;
+
 void AddStock(Object& button, const Booster& booster, Vec2 at) {
   Label& stock = Kit::AddBadge(button, "0", at);
   stock.object().Add<Counter>(booster);
@@ -20,8 +22,7 @@ void AddStock(Object& button, const Booster& booster, Vec2 at) {
 
 Object& AddBoosterCard(BoostersControl& panel, const Booster& booster) {
   constexpr Vec2 kSize{112, 116};
-  constexpr float kSpacing = 132;
-  const Vec2 at{kSpacing * static_cast<float>(booster.index - 1), 0};
+  const Vec2 at{kCardSpacing * static_cast<float>(booster.index - 1), 0};
   Object& card = Kit::AddGroup(panel.object(), std::string(booster.buttonName), at, kSize);
   card.Add<Button>(Call(panel, &BoostersControl::SelectBooster, booster.buttonName)).restingOpacity = 1;
   for (const char* look : {"ui/card", "ui/card-green"}) {
@@ -47,6 +48,14 @@ Object& AddBoosterPanel(Object& parent) {
       panel.boosters[booster.index] = AddBoosterCard(panel, booster);
     }
   });
+}
+
+void AddBoosterNames(Object& panel) {
+  constexpr std::array kNames{"Burn Proof", "Instant Cook", "Double Credit"};
+  for (const Booster& booster : kBoostersBeforeLevel) {
+    const Vec2 at{Kit::InRow(booster.index, std::ssize(kNames), kCardSpacing), -74};
+    Kit::AddLabel(panel, kNames[booster.index], at, {kCardSpacing - 2, 26}, Kit::Heading(17, Kit::kSoftInk));
+  }
 }
 
 void AddSideBoosters(Object& canvas) {

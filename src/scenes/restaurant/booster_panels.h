@@ -7,6 +7,8 @@ namespace zest {
 
 /// The three that are chosen for a whole level, side by side: about 390 × 120.
 Object& AddBoosterPanel(Object& parent);
+/// Under those cards, where there is room.
+void AddBoosterNames(Object& panel);
 
 /// Candies and the cupcake, at the left edge, where no order bubble reaches.
 void AddSideBoosters(Object& canvas);

@@ -26,12 +26,13 @@ void AddRing(RadialTimer& timer, Object& counter, Color color) {
 }
 
 void AddTimerStop(Object& bar, MainGameController& level) {
-  Object& button = Kit::AddPictureButton(bar, "TimerStopBtn", "ui/round-orange", {-428, kBarY}, {62, 62},
+  Object& button = Kit::AddPictureButton(bar, "TimerStopBtn", "ui/round-orange", {-426, kBarY}, {70, 70},
                                          Call(level, &MainGameController::FreezeTime))
                        .object();
-  Kit::AddLabel(button, fmt::format("+{}s", GameData::NoOfSecondsToStopGameTimer), {0, 8}, {52, 26},
-                Kit::Outlined(19));
-  Kit::AddAmount(button, "icons/gem", std::to_string(GameData::NoOfGemsRequiredToStopTimer), {0, -19}, 28);
+  Kit::AddLabel(button, fmt::format("+{}s", GameData::NoOfSecondsToStopGameTimer), {0, 6}, {56, 28},
+                Kit::Outlined(20));
+  Object& price = Kit::AddGroup(button, "Price", {5, -32}).Scaled(0.62f);
+  Kit::AddCounter(price, "Gems", "icons/gem", {0, 0}, 96).SetNumber(GameData::NoOfGemsRequiredToStopTimer);
 }
 
 Image& AddStars(Object& goal, Vec2 at) {
@@ -67,12 +68,12 @@ void AddGoal(Object& parent, TopBar& bar) {
 
 constexpr float kTargetWidth = 132;
 
-void AddTargetRow(Object& rows, std::string name, Picture icon, std::string caption) {
+void AddTargetRow(Object& rows, std::string name, Picture icon) {
+  const std::string caption(RuleCaption(icon));
   Object& row = Kit::AddGroup(rows, std::move(name));
   Kit::AddIcon(row, icon, {0, 12}, 76);
   const TextStyle style = Kit::Heading(caption.empty() ? 32 : 20);
-  Kit::AddLabel(Kit::AddGroup(row, "Amount", {0, -44}), std::move(caption), {0, 0}, {kTargetWidth - 8, 40},
-                style);
+  Kit::AddLabel(Kit::AddGroup(row, "Amount", {0, -44}), caption, {0, 0}, {kTargetWidth - 8, 40}, style);
 }
 
 /// Spaces the rows that are shown, and fits the card around them.
@@ -110,13 +111,13 @@ void AddTargetPanel(Object& canvas) {
   card.SetName("TargetPanel");
   Kit::AddRibbon(card, "Target", {0, 100}, 340);
   Object& rows = Kit::AddGroup(card, "Rows", {0, -6});
-  AddTargetRow(rows, "Coins", coinsImg, "");
-  AddTargetRow(rows, "Likes", likesImg, "");
-  AddTargetRow(rows, "Dishes", dishesImg, "");
-  AddTargetRow(rows, "NLC", nlcImg, "Serve all");
-  AddTargetRow(rows, "Trash", trashImg, "No trash");
-  AddTargetRow(rows, "Burn", burnImg, "No burning");
-  AddTargetRow(rows, "Time", timeImg, "");
+  AddTargetRow(rows, "Coins", coinsImg);
+  AddTargetRow(rows, "Likes", likesImg);
+  AddTargetRow(rows, "Dishes", dishesImg);
+  AddTargetRow(rows, "NLC", nlcImg);
+  AddTargetRow(rows, "Trash", trashImg);
+  AddTargetRow(rows, "Burn", burnImg);
+  AddTargetRow(rows, "Time", timeImg);
   card.Add<MainGameTarget>().InGameUI = rows;
 
   const auto pose = [rows = Ref<Object>(rows)](Object& panel, float t) {

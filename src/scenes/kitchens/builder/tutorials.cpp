@@ -55,7 +55,7 @@ Object& AddMessage(TutorialStage& stage, const std::function<void()>& answer, st
   chalk.verticalAlign = VerticalAlign::kTop;
   stage.label = Kit::AddLabel(*stage.board, "", {16, 7}, {kBoardWidth - 92, 0}, chalk);
   stage.label->object().SetName("TutTxt");
-  Kit::AddChefPortrait(message, {-kBoardWidth / 2 - 32, 3}, 140, std::move(onChef));
+  stage.chef = Kit::AddChefPortrait(message, {-kBoardWidth / 2 - 32, 3}, 140, std::move(onChef));
 
   const Kit::ButtonLook look{.text = "OK", .at = {-104, 0}, .size = {160, 74}};
   stage.okImg = Kit::AddButton(*stage.board, "TutorialOk", look, answer).object();
@@ -120,7 +120,7 @@ void BuildFirstTutorial(KitchenBuilder& kitchen, Object& layer) {
   it.sideMachine = kitchen.sideMachine;
   it.goalObj = Widget(kitchen, "Goal");
   it.pauseObj = kitchen.controller.pauseBtn;
-  it.boostersObj = Widget(kitchen, "Boosters").Sized(396, 136);
+  it.boostersObj = Widget(kitchen, "BoosterCorner");
   it.candiesObj = Widget(kitchen, "sB1");
   it.cupcakeObj = Widget(kitchen, "sB2");
   it.ObjectToDisable = {it.hamfill, it.cheez, it.chickenFill, it.salad, it.buns};
