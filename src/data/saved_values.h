@@ -1,6 +1,7 @@
 // The kinds of saved value that the preference store does not know by itself: remote switches and dates.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "data/date_text.h"
@@ -19,6 +20,12 @@ inline DateTime LocalNow() { return ToLocalTime(Time::WallClock()); }
 inline float SecondsSince(DateTime moment) {
   const DateTime now = LocalNow();
   return moment == kZeroDate || moment > now ? 0 : static_cast<float>((now - moment).count());
+}
+
+/// What is left of a countdown: from 0 to `longest`, whatever the saved game holds.
+inline float SavedSeconds(std::string_view key, float longest) {
+  const float saved = Prefs::GetFloat(key);
+  return saved > 0 ? std::min(saved, longest) : 0;
 }
 
 /// `kZeroDate` if none was saved.

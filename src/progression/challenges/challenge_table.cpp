@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/shared_preferences.h"
+#include "data/text.h"
 
 namespace zest {
 namespace {
@@ -78,5 +79,17 @@ constexpr std::array<ChallengeDay, kChallengeDays> kDays{{
 const ChallengeRules& RulesOfChallenge(int kind) { return kRules.at(kind - 1); }
 
 const ChallengeDay& ChallengeDayNumbered(int day) { return kDays[std::clamp(day, 1, kChallengeDays) - 1]; }
+
+Prize RewardOfChallenge(int day, int place) {
+  const std::vector<std::string> rewards = Split(ChallengeDayNumbered(day).rewardString, '|');
+  Prize prize;
+  for (const std::string& item : Split(rewards.at(place), '+')) {
+    const std::vector<std::string> parts = Split(item, '_');
+    if (parts.back() == "gems") prize.gems = ParseInt(parts.front()).value_or(0);
+    if (parts.back() == "booster") prize.boosters = ParseInt(parts.front()).value_or(0);
+    if (parts.back() == "life") prize.hours = ParseFloat(parts.front()).value_or(0);
+  }
+  return prize;
+}
 
 }  // namespace zest

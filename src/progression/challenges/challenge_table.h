@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "progression/daily/prize.h"
+
 namespace zest {
 
 inline constexpr int kChallengeDays = 11;
@@ -65,5 +67,7 @@ struct ChallengeDay {
 const ChallengeRules& RulesOfChallenge(int kind);
 /// Days count from 1; one outside the cycle gives the nearest.
 const ChallengeDay& ChallengeDayNumbered(int day);
+/// Places count from 0, over the challenges that are offered.
+Prize RewardOfChallenge(int day, int place);
 
 }  // namespace zest

@@ -4,23 +4,25 @@
 #include "data/text.h"
 #include "engine/draw/label.h"
 #include "engine/widgets/button.h"
+#include "progression/achievements/achievement_popup.h"
+#include "progression/challenges/daily_challenge_system.h"
+#include "progression/daily/game_time_manager.h"
 #include "progression/map/res_scene_controler.h"
+#include "progression/offers/count_down_timer.h"
 
 namespace zest {
 namespace {
 
 constexpr float kOfferSeconds = 3600;
 constexpr float kRecheckSeconds = 10;
-constexpr int kLastLevelWithoutChallenges = 4;
-
-float SecondsSinceOfferWasLeft() {
-  const DateTime left = SavedDate(SharedPreferences::ExitTimeCountDown);
-  return left == kZeroDate ? 0 : static_cast<float>((LocalNow() - left).count());
-}
 
 bool AreChallengesOn() {
-  // PENDING(daily): DailyChallengeSystem::instance && its challengesAwailable && GameTimeManager::isTimeOk
-  return false;
+  const Ref<DailyChallengeSystem> today = DailyChallengeSystem::instance;
+  return today && today->challengesAwailable && GameTimeManager::isTimeOk;
+}
+
+void CheckClock() {
+  if (GameTimeManager::instance) GameTimeManager::instance->CheckTimeWithServer();
 }
 
 }  // namespace
@@ -33,11 +35,12 @@ void ResSceneControler::ResumeOfferCountdown() {
     Prefs::SetFloat(SOcountdown, kOfferSeconds);
     Prefs::SetFlag(CanStartSOcountdown, false);
   }
-  const float left = Prefs::GetFloat(SOcountdown);
-  const float away = left == kOfferSeconds ? 0 : SecondsSinceOfferWasLeft();
-  if (left == 0 || away >= kOfferSeconds) return;
-  SetActive(EObtn, true);
-  // PENDING(daily): CountDownTimer::instance->StartGame(left - away)
+  const float left = SavedSeconds(SOcountdown, kOfferSeconds);
+  const float away = left == kOfferSeconds ? 0 : SecondsSince(SavedDate(ExitTimeCountDown));
+  Prefs::Delete(ExitTimeCountDown);  // Or every later visit would take the same time off again.
+  if (left == 0) return;
+  EObtn->SetActive(true);
+  CountDownTimer::instance->StartGame(left - away);
 }
 
 Routine ResSceneControler::EnableChallengeBtn() {
@@ -53,28 +56,25 @@ void ResSceneControler::SetChalTime() {
     ChalLevelBtn->SetActive(false);
     return;
   }
-  const DateTime end = LocalNow();  // PENDING(daily): DailyChallengeSystem::instance->curChalEndDate
-  const auto secondsLeft = (end - LocalNow()).count();
+  DailyChallengeSystem& today = *DailyChallengeSystem::instance.get();
+  const auto secondsLeft = (today.curChalEndDate - LocalNow()).count();
   ChalLevelBtn->GetBelow<Label>()->text = FormatCountdown(secondsLeft, CountdownStyle::kShortest);
-  // PENDING(daily): if secondsLeft <= 0 && !isCheckingTime: CheckTimeWithServer(), start
-  // DailyChallengeSystem's Init()
+  if (secondsLeft >= 0 || GameTimeManager::isCheckingTime || IsRunning(dayCheck)) return;
+  CheckClock();
+  dayCheck = Start(today.Init());
 }
 
 Routine ResSceneControler::CheckTimeAfterWait() {
   while (true) {
     co_await Until([this] { return canStartCheckingTime; });
     co_await RealSeconds(kRecheckSeconds);
-    // PENDING(daily): CheckTimeWithServer(), wait until !isCheckingTime, and go on only if isTimeOk
-    if (Prefs::GetInt(SharedPreferences::HighestLevelUnlocked) > kLastLevelWithoutChallenges) {
-      ChalLevelBtn->SetActive(true);
-    }
+    CheckClock();
+    co_await Until([] { return !GameTimeManager::isCheckingTime; });
+    if (GameTimeManager::isTimeOk && DailyChallengeSystem::AreUnlocked()) ChalLevelBtn->SetActive(true);
   }
 }
 
-bool ResSceneControler::HasAchievementToCollect() {
-  // PENDING(daily): AchievementPopup::CollectableAchievements > 0
-  return false;
-}
+bool ResSceneControler::HasAchievementToCollect() { return AchievementPopup::CollectableAchievements > 0; }
 
 void ResSceneControler::ShowAchievementIndication() {
   AchievementIndication.at(0)->SetActive(HasAchievementToCollect());

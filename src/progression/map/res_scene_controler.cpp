@@ -7,6 +7,7 @@
 #include "engine/draw/label.h"
 #include "engine/io/application.h"
 #include "level/boosters/booster.h"
+#include "progression/challenges/daily_challenge_popup.h"
 #include "progression/keys/level_keys.h"
 #include "progression/map/select_world_control.h"
 #include "progression/map/world_screen_shifter.h"
@@ -140,7 +141,7 @@ void ResSceneControler::ShowAchievementsWindow() {
 void ResSceneControler::OpenChallengePopup() {
   PlayClick();
   ShowAchievementsWindow();
-  // PENDING(daily): achievPopup->Get<DailyChallengePopup>()->ShowChallangePanel()
+  achievPopup->Get<DailyChallengePopup>()->ShowChallangePanel();
 }
 
 void ResSceneControler::OpenRecipePopup() {

@@ -83,6 +83,7 @@ class ResSceneControler : public Component {
 
   Ref<Object> upgradeKitchenPopup;
   bool canStartCheckingTime = false;
+  RoutineId dayCheck = 0;
 };
 
 }  // namespace zest

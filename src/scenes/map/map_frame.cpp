@@ -1,6 +1,7 @@
 #include "scenes/map/map_frame.h"
 
 #include "progression/map/world_partical_handler.h"
+#include "scenes/kit/line_up.h"
 #include "scenes/kit/widgets.h"
 
 namespace zest {
@@ -11,27 +12,9 @@ constexpr float kEdge = 70;        // From the screen's edge to a button's centr
 constexpr float kColumnTop = 160;  // From the screen's top to a column's first button.
 constexpr float kPitch = 122;
 
-/// Keeps the children that are switched on one `step` apart, starting at its object.
-class ButtonLine : public Component {
- public:
-  explicit ButtonLine(Vec2 step) : step(step) {}
-
- private:
-  void OnAnimate() override {
-    Vec2 place{0};
-    for (Object* button : object().children()) {
-      if (!button->IsSwitchedOn()) continue;
-      button->At(place);
-      place += step;
-    }
-  }
-
-  Vec2 step;
-};
-
 Object& AddLine(Object& canvas, std::string name, Vec2 corner, Vec2 start, Vec2 step) {
   Object& line = Kit::AddGroup(canvas, std::move(name), start).Anchored(corner);
-  line.Add<ButtonLine>(step);
+  line.Add<Kit::LineUp>(step);
   return line;
 }
 

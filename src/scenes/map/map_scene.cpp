@@ -3,6 +3,7 @@
 #include "data/game_data.h"
 #include "data/sound/audio_controller.h"
 #include "level/display/balance_counters.h"
+#include "progression/challenges/daily_challenge_popup.h"
 #include "progression/challenges/daily_challenge_system.h"
 #include "progression/description/select_level_popup.h"
 #include "progression/keys/medal_counter.h"
@@ -12,6 +13,9 @@
 #include "progression/map/tutorial_level_screen.h"
 #include "progression/map/world_partical_handler.h"
 #include "progression/map/world_screen_shifter.h"
+#include "scenes/daily/awards_window.h"
+#include "scenes/daily/offer_popups.h"
+#include "scenes/daily/prize_popups.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/lives_counter.h"
 #include "scenes/level_popups/description_popup.h"
@@ -83,8 +87,11 @@ void AddPopups(MapFrame& frame) {
       frame.AddPopup("LevelDescription", BuildLevelDescription);
   map.madelInfoPopup = frame.AddPopup("KeysPopup", BuildKeysPopup);
   frame.scene.canvas.GetBelow<SelectLevelPopup>()->KitchenUpgradePopup = AddUpgradePopup(frame);
-  // PENDING(daily): map.achievPopup, map.returnerRewardPopup, map.EObtn (hidden, in frame.right) and the
-  // offers
+  AddOffers(frame);
+  map.achievPopup = frame.AddPopup("AwardsWindow", BuildAwardsWindow);
+  map.achievPopup->Get<DailyChallengePopup>()->rewardPopup =
+      frame.AddPopup("ChallengeReward", BuildChallengeReward).Get<RewardChallengePopup>();
+  map.returnerRewardPopup = frame.AddPopup("ReturnerGift", BuildReturnerGift);
 }
 
 void AddTutorial(MapFrame& frame, const Island& island) {

@@ -3,6 +3,7 @@
 #include "data/view/disable_all_touch.h"
 #include "data/view/popup_handler.h"
 #include "progression/menu/game_start_controller.h"
+#include "scenes/daily/calendar_popup.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/settings_popup.h"
 #include "scenes/menu/terrace.h"
@@ -89,7 +90,8 @@ void BuildMainMenu(Scene& scene) {
   menu.settings = canvas.BuildChild("SettingsPopup", BuildSettingsPopup);
   menu.settings->Add<PopupHandler>().ObjectsToDisable = {logo, Kit::Holder(play)};
   AddInvitation(canvas, menu);
-  // PENDING(daily): menu.dailyRewardPopup, hidden, under the canvas.
+  menu.dailyRewardPopup = canvas.AddChild("Calendar").Hidden();
+  BuildCalendarPopup(*menu.dailyRewardPopup);
   // PENDING(services): menu.privacyPopup, hidden, under the canvas.
 }
 

@@ -90,6 +90,14 @@ void ShowPackContents(Object& card, const StoreItem& pack) {
 
 }  // namespace
 
+void ShowPack(Object& card, int item, Picture ribbon) {
+  AddGlow(card, {-70, 50}, 200);
+  Kit::AddImage(card, StoreItemPicture(item), {-70, 50}, {196, 160});
+  Kit::Holder(Kit::AddRibbon(card, std::string(kStoreItems.at(item).title), {0, 176}, 440, ribbon))
+      .Scaled(0.76f);
+  ShowPackContents(card, kStoreItems[item]);
+}
+
 void StockCoins(Object& shelf, StoreManager& store) {
   constexpr int kCards = 6, kColumns = 3;
   Object& free = AddCard(shelf, "ui/card-green", 0, kCards, kColumns);
@@ -150,12 +158,8 @@ void StockPacks(Object& shelf, StoreManager& store) {
                                         {13, "ui/card-blue", "ui/ribbon-blue"},
                                         {12, "ui/card-gold", "ui/ribbon-purple"}}};
   for (int index = 0; const Pack& pack : kPacks) {
-    const StoreItem& item = kStoreItems[pack.item];
     Object& card = AddCard(shelf, pack.card, index++, kPacks.size(), kPacks.size());
-    AddGlow(card, {-70, 50}, 200);
-    Kit::AddImage(card, StoreItemPicture(pack.item), {-70, 50}, {196, 160});
-    Kit::Holder(Kit::AddRibbon(card, std::string(item.title), {0, 176}, 440, pack.ribbon)).Scaled(0.76f);
-    ShowPackContents(card, item);
+    ShowPack(card, pack.item, pack.ribbon);
     AddItemButton(card, pack.item, store, &StoreManager::BuyPacks);
   }
 }

@@ -60,6 +60,8 @@ const Campaign::Rule Campaign::kRules[] = {
     {"KitchenUpgrades", &Campaign::Shop},
     {"FindKeyBtn", &Campaign::ChooseLevel},
     {"ResumeBtn"},
+    {"ClaimBtn"},
+    {"ReturnerGift"},
     {"CloseBtn"},
     {"CloseAdBtn"},
     {"GiveUpBtn"},

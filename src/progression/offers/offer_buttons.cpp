@@ -1,0 +1,27 @@
+#include "progression/offers/offer_buttons.h"
+
+#include "data/sound/audio_controller.h"
+#include "services/store/iap_handler.h"
+#include "services/store/store_items.h"
+
+namespace zest {
+
+using namespace SharedPreferences;
+
+void OfferButtons::BuySpecialOffer1() { Start(Buy(kSpecialOffer1Item, SpecialOffer1Purchased)); }
+void OfferButtons::BuySpecialOffer2() { Start(Buy(kSpecialOffer2Item, SpecialOffer2Purchased)); }
+
+void OfferButtons::DisableSpecialOfferBtns() {
+  sO1Btn->interactable = !Prefs::Flag(SpecialOffer1Purchased);
+  sO2Btn->interactable = !Prefs::Flag(SpecialOffer2Purchased);
+}
+
+Routine OfferButtons::Buy(int item, std::string_view purchasedFlag) {
+  PlaySound(Sound::ButtonClick, object());
+  IapHandler::BuyItems(item);
+  co_await Until([purchasedFlag] { return Prefs::Flag(purchasedFlag); });
+  DisableSpecialOfferBtns();
+  if (onBought) onBought();
+}
+
+}  // namespace zest
