@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 
 #include <cstdlib>
+#include <ctime>
 
 #include <fmt/ranges.h>
 
@@ -30,6 +31,7 @@ GameTest::~GameTest() {
   for (const auto& [name, value] : formerEnvironment) {
     value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
   }
+  tzset();  // The library keeps a test's own time zone until it is told to look again.
 }
 
 void GameTest::TearDown() {

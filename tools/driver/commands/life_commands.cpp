@@ -3,6 +3,7 @@
 
 #include "driver/commands/command.h"
 #include "driver/screen_reading.h"
+#include "progression/daily/game_time_manager.h"
 
 namespace zest {
 namespace {
@@ -20,6 +21,7 @@ void Skip(Driver& driver, const std::string& arguments, Json&) { driver.Skip(Num
 void Background(Driver& driver, const std::string&, Json&) { driver.Send({Event::Kind::kBackground}); }
 void Foreground(Driver& driver, const std::string&, Json&) { driver.Send({Event::Kind::kForeground}); }
 void Restart(Driver& driver, const std::string&, Json&) { driver.Restart(); }
+void Distrust(Driver&, const std::string&, Json&) { GameTimeManager::isTimeOk = false; }
 void GoOnline(Driver& driver, const std::string&, Json&) { driver.web().reach = PacedWeb::Reach::kLoopback; }
 
 }  // namespace
@@ -29,6 +31,7 @@ std::vector<Command> LifeCommands() {
       {"wait", "S: lets S seconds pass", PassTime},
       {"until", "NAME: waits for that scene, object or text", AwaitShown},
       {"skip", "S: moves only the wall clock", Skip},
+      {"distrust", "takes the device's date for wrong, until the next clock check", Distrust},
       {"background", "minimises the game", Background},
       {"foreground", "brings it back", Foreground},
       {"restart", "quits and launches again", Restart},
