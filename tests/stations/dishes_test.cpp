@@ -51,8 +51,15 @@ TEST_P(Dishes, GoToTheFirstComerAndOnlyOnce) {
   Wait(1s);
   EXPECT_FALSE(first->Wants(PlainDish()));
   EXPECT_TRUE(second->Wants(PlainDish()));
-  EXPECT_EQ(Int("TrashedDishes"), 0);
   EXPECT_EQ(plate.Position(), home);
+
+  // Nobody else wants this one, so taps on it in the air would count towards the bin.
+  Make(PlainDish());
+  const int taken = MainGameController::mainIngredientsInfo[0].CurrentCount;
+  for (int tap = 0; tap < 4; ++tap) TapOn(UntilShown("dish_" + PlainDish()));
+  Wait(1s);
+  EXPECT_EQ(Int("TrashedDishes"), 0);
+  EXPECT_EQ(MainGameController::mainIngredientsInfo[0].CurrentCount, taken - 1);
 }
 
 TEST_P(Dishes, NobodyWantsAreTrashedByTwoQuickTaps) {
