@@ -84,6 +84,12 @@ TEST_F(Awards, AnAchievementsLevelsAreCollectedOneByOne) {
   Tap("Achievement7/CollectBtn");
   EXPECT_EQ(Int("diamondsCount"), 52);
   UntilGone("AchievementsBtn/Badge", 2s);
+  OpenMap();
+  SetInt("AC_LossCust", 70);
+  Until("AchievementBanner", 1s);
+  Tap("AchievementsBtn");
+  Tap("Achievement7/CollectBtn");
+  EXPECT_EQ(Int("diamondsCount"), 57) << "the next level is watched after the window has gone";
 
   Shown("AchievementPage").GetBelow<ScrollView>()->SetVerticalPosition(0);
   Step();

@@ -76,8 +76,9 @@ TEST_F(Offers, ThePopupOpensByItselfAfterEnoughVisitsInEarlierRuns) {
   }
   OpenMenu();
   VisitMap();
-  CloseWindow("SpecialOffers");
   EXPECT_EQ(Int("SOcounterCompare"), 0);
+  Tap("FreeGemsBtn");
+  EXPECT_EQ(String("RewardType"), "gems");
 
   SetInt("SOcounterCompare", 50);
   VisitMap();

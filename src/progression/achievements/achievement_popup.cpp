@@ -59,6 +59,7 @@ Routine AchievementPopup::SortBars() {
 }
 
 void AchievementPopup::SetAchievemntUI(int i) {
+  if (achivements.empty()) return;  // Shown, but not started yet.
   const Achievement& achievement = AchievementById(i);
   const int collected = LevelsCollected(i);
   const int level = std::min(collected, kAchievementLevels - 1);  // A complete one keeps showing its last.
@@ -101,8 +102,9 @@ void AchievementPopup::CollectBtnPressed(int achivID) {
 
   SetAchievemntUI(achivID);
   PunchScale(Bar(achivID).trophyImg->object(), Vec3(0.8f), 1);
-  if (!complete && AchievementManager::instance)
-    Start(AchievementManager::instance->CheckMyStatus(achivID, true));
+  // On the manager, so that the watch outlasts this window.
+  const Ref<AchievementManager> manager = AchievementManager::instance;
+  if (!complete && manager) manager->Start(manager->CheckMyStatus(achivID, true));
 }
 
 void AchievementPopup::CloseAchivePopup() {

@@ -128,10 +128,11 @@ void BuildAwardsWindow(Object& root) {
   AddAchievements(window, popup);
   AddChallenges(window, pages);
   pages.achivScroll = Kit::Holder(*popup.scrollView);
-  pages.chalBtn = Kit::AddButton(
-      window, "PageBtn",
-      {.text = "Challenges", .tint = Tint::kBlue, .at = Kit::Footer(window), .size = {300, 82}},
-      Call(pages, &DailyChallengePopup::TurnPage));
+  const Kit::ButtonLook turn{
+      .text = "Challenges", .tint = Tint::kBlue, .at = Kit::Footer(window), .size = {300, 82}};
+  Kit::AddImage(window, "ui/button-grey", turn.at, turn.size);  // Seen while the button is faded.
+  pages.chalBtn = Kit::AddButton(window, "PageBtn", turn, Call(pages, &DailyChallengePopup::TurnPage));
+  pages.chalBtn->restingOpacity = 0.3f;
   pages.ButtonText = Kit::Caption(*pages.chalBtn);
   pages.TitleText = Kit::Title(window);
 }

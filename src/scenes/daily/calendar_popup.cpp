@@ -130,7 +130,10 @@ void BuildCalendarPopup(Object& root) {
   Object& week = Kit::AddGroup(window, "Week", {kWeekX, kMiddleY});
   for (int day = 1; day <= kCalendarDays; ++day) calendar.days[day - 1] = AddDay(week, calendar, day);
   calendar.todaysLeaf = "rewards/leaf-today";
+  Kit::AddImage(window, "ui/button-grey", Kit::Footer(window),
+                Kit::ButtonLook{}.size);  // Seen once it fades.
   calendar.claimNow = Kit::AddButton(window, "ClaimBtn", {.text = "Claim", .at = Kit::Footer(window)});
+  calendar.claimNow->restingOpacity = 0.3f;
   calendar.congText = AddCongratulation(window);
   AddClockWarning(window, calendar);
 }
