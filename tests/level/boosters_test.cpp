@@ -64,6 +64,16 @@ TEST_F(Boosters, OneChosenInThePausePopupIsSpentOnce) {
   EXPECT_TRUE(Flag("isBurnResistSelected"));
   EXPECT_FALSE(CanTap("Booster01"));
   EXPECT_FALSE(CanTap("Booster02")) << "still locked";
+
+  SetInt("DoubleCreditCount", 1);
+  SetInt("HighestUnlockedLevel", 27);
+  OpenLevel(kNuggetsRestaurant, 16);
+  Tap("PauseBtn");
+  Tap("Booster02");
+  Tap("Booster03");
+  EXPECT_TRUE(Flag("isFastCookingSelected") && Flag("isDoubleProfitSelected"));
+  EXPECT_EQ(Int("FastCookCount"), 1);
+  EXPECT_EQ(Int("DoubleCreditCount"), 0);
 }
 
 TEST_F(Boosters, OneThatIsOutOfStockLeadsToTheStoreWhilePausedAndAfterTheLevel) {

@@ -164,6 +164,8 @@ TEST_F(ResultPopups, ALossOffersVideosAndFromTheFourthLevelOnUpgrades) {
   EXPECT_FALSE(CanTap("Upgrade"));
   Tap("FreeCoinsBtn");
   EXPECT_EQ(String("RewardType"), "coin");
+  Until("CloseAdBtn");
+  Tap("CloseAdBtn");
 
   Choose(3);
   ShowPopup("EndGamePopup");
