@@ -42,7 +42,8 @@ class ReadOnlyFolder {
     namespace fs = std::filesystem;
     const auto change = isAllowed ? fs::perm_options::add : fs::perm_options::remove;
     fs::permissions(folder, fs::perms::owner_write, change);
-    for (const fs::path& file : fs::directory_iterator(folder)) fs::permissions(file, fs::perms::owner_write, change);
+    for (const fs::path& file : fs::directory_iterator(folder))
+      fs::permissions(file, fs::perms::owner_write, change);
 
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3];
@@ -144,7 +145,8 @@ TEST_F(SavedGame, WhereverItIsCutShortOrOverwrittenItIsReadOrKeptAndTheGameSaves
   Quit();
   const std::string whole = ContentsOf(File());
   for (std::size_t at = 2; at < whole.size(); at += at < 120 ? 9 : 1021) {
-    for (const std::string& damaged : {whole.substr(0, at), std::string(whole).replace(at, 4, "\xff\xff\xff\xff")}) {
+    for (const std::string& damaged :
+         {whole.substr(0, at), std::string(whole).replace(at, 4, "\xff\xff\xff\xff")}) {
       SCOPED_TRACE(fmt::format("at {} of {} bytes", at, damaged.size()));
       const TemporaryFolder folder;
       const std::filesystem::path file = folder.path() / PreferenceDatabase::kFileName;

@@ -11,14 +11,20 @@ namespace zest {
 namespace {
 
 int Balance(int argc, char** argv) {
-  std::vector<int> restaurants(GameData::restaurantUnlockOrder.begin(), GameData::restaurantUnlockOrder.end());
+  std::vector<int> restaurants(GameData::restaurantUnlockOrder.begin(),
+                               GameData::restaurantUnlockOrder.end());
   int seeds = 20, firstSeed = 1;
   int jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
   CLI::App program("Prints how the automatic player fares on each level, and fails if a figure is missed.");
-  program.add_option("restaurants", restaurants, "By index; all, if none is named")->check(CLI::IsMember(restaurants));
-  program.add_option("--seeds", seeds, "How often each level is tried")->capture_default_str()->check(CLI::PositiveNumber);
+  program.add_option("restaurants", restaurants, "By index; all, if none is named")
+      ->check(CLI::IsMember(restaurants));
+  program.add_option("--seeds", seeds, "How often each level is tried")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   program.add_option("--first-seed", firstSeed)->capture_default_str();
-  program.add_option("--jobs", jobs, "How many games run at once")->capture_default_str()->check(CLI::PositiveNumber);
+  program.add_option("--jobs", jobs, "How many games run at once")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(program, argc, argv);
 
   std::vector<Career> careers;

@@ -24,7 +24,9 @@ class LevelFigures {
   const char* Line() const { return careers.front().levels[level].line.data(); }
   bool IsHard() const { return ParseTargetLine(Line()).value().mode == "h"; }
 
-  int Median(int LevelResult::*field) const { return Sorted([=](auto& result) { return result.*field; })[careers.size() / 2]; }
+  int Median(int LevelResult::*field) const {
+    return Sorted([=](auto& result) { return result.*field; })[careers.size() / 2];
+  }
   std::vector<int> Sorted(int trial, auto field) const {
     return Sorted([=](const LevelResult& result) { return result.trials[trial].*field; });
   }
@@ -56,10 +58,12 @@ void PrintHeading(std::span<const Career> careers) {
 }
 
 void PrintRow(int level, const LevelFigures& figures) {
-  fmt::print("{:5}  {:40}{:6}{:9}{:9}", level + 1, figures.Line(), figures.Median(kFirstPlay, &TrialResult::clock),
-             figures.Median(&LevelResult::upgrades), figures.Median(&LevelResult::winnings));
+  fmt::print("{:5}  {:40}{:6}{:9}{:9}", level + 1, figures.Line(),
+             figures.Median(kFirstPlay, &TrialResult::clock), figures.Median(&LevelResult::upgrades),
+             figures.Median(&LevelResult::winnings));
   for (int trial = 0; trial < kTrialCount; ++trial)
-    fmt::print("{:5} ({:2})", figures.Count(trial, &TrialResult::key), figures.Median(trial, &TrialResult::spare));
+    fmt::print("{:5} ({:2})", figures.Count(trial, &TrialResult::key),
+               figures.Median(trial, &TrialResult::spare));
   fmt::print("{:9}\n", figures.Count(kSlow, &TrialResult::won));
 }
 
@@ -73,7 +77,8 @@ const char* FaultOf(int globalLevel, const LevelFigures& figures) {
     if (figures.Sorted(trial, &TrialResult::clock).back() > kLongestClock) return "too long";
   }
   const int clock = figures.Median(kFirstPlay, &TrialResult::clock);
-  if (globalLevel == 0 && (clock < kShortestFirstClock || clock > kLongestFirstClock)) return "not about 40 s long";
+  if (globalLevel == 0 && (clock < kShortestFirstClock || clock > kLongestFirstClock))
+    return "not about 40 s long";
   return nullptr;
 }
 
@@ -83,7 +88,9 @@ std::vector<std::string> ReportRestaurant(std::span<const Career> careers) {
   const int restaurant = careers.front().restaurant;
   const int levels = LevelCountOf(restaurant);
   std::vector<std::string> misses;
-  const auto miss = [&](std::string_view what) { misses.push_back(fmt::format("restaurant {}: {}", restaurant, what)); };
+  const auto miss = [&](std::string_view what) {
+    misses.push_back(fmt::format("restaurant {}: {}", restaurant, what));
+  };
 
   PrintHeading(careers);
   int hard = 0, hardFailed = 0;

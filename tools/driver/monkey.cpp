@@ -30,8 +30,10 @@ Vec2 Monkey::PointToTry() {
   const std::vector<ReachableTarget> targets = ReachableTargets();
   if (targets.empty()) return AnyPoint();
   std::vector<double> appeal;
-  for (const ReachableTarget& target : targets) appeal.push_back(1.0 / (1 + tapsByPath[target.object->Path()]));
-  const ReachableTarget& chosen = targets[std::discrete_distribution(appeal.begin(), appeal.end())(driver.chance())];
+  for (const ReachableTarget& target : targets)
+    appeal.push_back(1.0 / (1 + tapsByPath[target.object->Path()]));
+  const ReachableTarget& chosen =
+      targets[std::discrete_distribution(appeal.begin(), appeal.end())(driver.chance())];
   ++tapsByPath[chosen.object->Path()];
   return chosen.point;
 }

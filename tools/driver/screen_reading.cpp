@@ -36,7 +36,8 @@ bool IsShown(std::string_view name) {
   return Scenes::CurrentName() == name || FindShown(name) || std::ranges::count(ShownTexts(), name) > 0;
 }
 
-std::optional<ReachableTarget> FindTarget(std::string_view name, const std::vector<ReachableTarget>& targets) {
+std::optional<ReachableTarget> FindTarget(std::string_view name,
+                                          const std::vector<ReachableTarget>& targets) {
   const std::function<bool(const ReachableTarget&)> ways[] = {
       [&](const ReachableTarget& target) { return AnswersTo(&*target.object, name); },
       [&](const ReachableTarget& target) { return target.label == name; },

@@ -17,6 +17,6 @@ bool IsShown(std::string_view name);
 /// The front-most thing that a tap would reach and that has that name, else that label, else that lies within
 /// an object of that name.
 std::optional<ReachableTarget> FindTarget(std::string_view name,
- const std::vector<ReachableTarget>& targets = ReachableTargets());
+                                          const std::vector<ReachableTarget>& targets = ReachableTargets());
 
 }  // namespace zest

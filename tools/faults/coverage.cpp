@@ -43,7 +43,8 @@ void Coverage::Report(const std::filesystem::path& file) {
     if (!shown) missed.push_back(screen);
   }
   if (wasShown.empty()) return;
-  fmt::print("Reached {} of {} scenes, templates and popups.\n", wasShown.size() - missed.size(), wasShown.size());
+  fmt::print("Reached {} of {} scenes, templates and popups.\n", wasShown.size() - missed.size(),
+             wasShown.size());
   if (!missed.empty()) fmt::print("Not reached: {}\n", fmt::join(missed, ", "));
 }
 

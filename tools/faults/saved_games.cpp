@@ -13,7 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Where the game has something new to show: tutorials, daily features, the end of each restaurant.
-constexpr int kStops[] = {0, 1, 2, 5, 10, 14, 19, 20, 24, 33, 44, 51, 69, 81, 99, 111, 129, 154, 170, 184, 185};
+constexpr int kStops[] = {0,  1,  2,  5,  10,  14,  19,  20,  24,  33, 44,
+                          51, 69, 81, 99, 111, 129, 154, 170, 184, 185};
 constexpr const char* kClockFile = "clock.txt";
 constexpr std::size_t kLongestDate = 64;
 
@@ -33,8 +34,8 @@ void RecordSavedGames(const fs::path& shelf, int mostKeys) {
       Campaign(driver).PlayUntil(keys);
       driver.Quit();
     }
-    Require(ReplaceFile(playing / kClockFile, ToDateText(ToLocalTime(driver.device().now))), "{} takes no files",
-            shelf.string());
+    Require(ReplaceFile(playing / kClockFile, ToDateText(ToLocalTime(driver.device().now))),
+            "{} takes no files", shelf.string());
     fs::copy(playing, folderFor(keys), fs::copy_options::recursive);
   }
 }

@@ -8,7 +8,8 @@
 
 namespace zest {
 
-/// Has the automatic player play from a new game to `mostKeys`, and keeps copies of its data folder on the way.
+/// Has the automatic player play from a new game to `mostKeys`, and keeps copies of its data folder on the
+/// way.
 void RecordSavedGames(const std::filesystem::path& shelf, int mostKeys);
 
 class SavedGames {

@@ -16,7 +16,8 @@ void CheckSavedGame() {
   std::vector<std::string_view> balances = {coinsCount, diamondsCount, MoreCustomersAmount, MoreTimeAmount};
   balances.insert(balances.end(), BoosterCount.begin(), BoosterCount.end());
   balances.insert(balances.end(), SaveMessageAmount.begin(), SaveMessageAmount.end());
-  for (const std::string_view key : balances) Require(Prefs::GetInt(key) >= 0, "{} is {}", key, Prefs::GetInt(key));
+  for (const std::string_view key : balances)
+    Require(Prefs::GetInt(key) >= 0, "{} is {}", key, Prefs::GetInt(key));
   Require(InitScript::lifes >= 0, "there are {} lives", InitScript::lifes.value());
 
   int held = 0;

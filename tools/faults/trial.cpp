@@ -50,7 +50,8 @@ int RunTrials(const std::vector<Trial>& trials, const fs::path& scratch, int job
     const auto ended = running.extract(wait(&status));
     if (!ended || status == 0) continue;
     ++failures;
-    fmt::print("FAILED {} {}\n", ended.mapped()->name, WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "");
+    fmt::print("FAILED {} {}\n", ended.mapped()->name,
+               WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "");
   }
   return failures;
 }

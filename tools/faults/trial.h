@@ -31,6 +31,8 @@ inline int Roll(std::mt19937_64& chance, int least, int most) {
   return std::uniform_int_distribution(least, most)(chance);
 }
 
-const auto& OneOf(std::mt19937_64& chance, const auto& choices) { return choices[chance() % std::size(choices)]; }
+const auto& OneOf(std::mt19937_64& chance, const auto& choices) {
+  return choices[chance() % std::size(choices)];
+}
 
 }  // namespace zest

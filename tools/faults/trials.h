@@ -23,7 +23,8 @@ void Soak(const TrialSetup& setup);
 void SoakKitchen(const TrialSetup& setup);
 /// A campaign's process is killed. Its saved game must open, and lack nothing that is older than a second.
 void KillCampaign(const TrialSetup& setup);
-/// Preferences are given a value of the wrong type or out of range, and the game must play on without a fault.
+/// Preferences are given a value of the wrong type or out of range, and the game must play on without a
+/// fault.
 void SpoilPreferences(const TrialSetup& setup);
 /// That many seeds in a row give every key each of the bad values.
 int SeedsToSpoilEverything();

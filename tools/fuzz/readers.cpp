@@ -29,13 +29,15 @@ void FlatLists(std::string_view input) {
   const std::optional<FlatList> list = ReadFlatList(input);
   if (!list) return;
   const LevelListReading reading = ReadLevelList(*list, kLevels);
-  Expect(reading.lastMissingKey || IsComplete(reading.record, kLevels), "a list that lacks nothing is complete");
+  Expect(reading.lastMissingKey || IsComplete(reading.record, kLevels),
+         "a list that lacks nothing is complete");
 }
 
 void PropertyLists(std::string_view input) {
   try {
     const PlistReader list(input);
-    for (const PlistEntry& entry : list.entries()) Expect(list.Find(entry.key) == &entry.value, "keys are found");
+    for (const PlistEntry& entry : list.entries())
+      Expect(list.Find(entry.key) == &entry.value, "keys are found");
   } catch (const std::invalid_argument&) {
     // The one way in which a document may be refused.
   }
@@ -69,8 +71,12 @@ using Reader = void (*)(std::string_view);
 
 Reader ChosenReader() {
   const std::map<std::string_view, Reader> readers = {
-      {"flat-list", FlatLists},     {"property-list", PropertyLists}, {"level-cache", LevelCaches},
-      {"target-line", TargetLines}, {"date", Dates},                  {"country", CountryReplies},
+      {"flat-list", FlatLists},
+      {"property-list", PropertyLists},
+      {"level-cache", LevelCaches},
+      {"target-line", TargetLines},
+      {"date", Dates},
+      {"country", CountryReplies},
   };
   const char* name = std::getenv("ZESTWICK_READER");
   const auto found = readers.find(name ? name : "");

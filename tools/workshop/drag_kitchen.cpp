@@ -109,8 +109,8 @@ void AddDressings(Object& kitchen) {
   const std::vector portions{Portion("cheese", kFirstDressingPart), Portion("salad", kFirstDressingPart + 1),
                              bottle};
   for (int factoryID = 1; const Vec2 at : {Vec2(-3.2f, -1.3f), Vec2(-3.4f, -2.7f), Vec2(-4.6f, -4.1f)}) {
-    Object& bowl =
-        AddProp(kitchen, fmt::format("Dressing{}", factoryID), Diner(fmt::format("dressing_{}", factoryID)), at);
+    Object& bowl = AddProp(kitchen, fmt::format("Dressing{}", factoryID),
+                           Diner(fmt::format("dressing_{}", factoryID)), at);
     auto& handler = Touchable(bowl, DragTag::kIngredient).Add<DressingIngredientsHandler>();
     handler.ingredientsArray = portions;
     handler.factoryID = factoryID++;
@@ -129,8 +129,8 @@ void AddSideOrders(Object& kitchen) {
   constexpr float kFramesPerSecond = 4;
   Object& machine = AddProp(kitchen, "SideMachine", Diner("side_machine"), {7.4f, -3.5f});
   auto& handler = Touchable(machine, DragTag::kSideMachine).Add<SideOrderHandler>();
-  machine.Add<Animator>().AddState("Frying",
-                                   FrameAnimation({"workshop/fryer_0", "workshop/fryer_1"}, kFramesPerSecond));
+  machine.Add<Animator>().AddState(
+      "Frying", FrameAnimation({"workshop/fryer_0", "workshop/fryer_1"}, kFramesPerSecond));
   handler.sideOrder = {"Fries", [](Object& fries) {
                          MakeFlat(fries, Diner("side_ready"), SideOrderHandler::kPortionScale);
                          fries.Add<SideOrderCookHandler>();

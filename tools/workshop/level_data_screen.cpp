@@ -39,7 +39,8 @@ void AddDropdown(Object& form, std::string name, Vec2 at, float width, std::vect
 }
 
 template <class Handler>
-InputField& AddField(Object& form, std::string name, Vec2 at, float width, Generator& screen, Handler handler) {
+InputField& AddField(Object& form, std::string name, Vec2 at, float width, Generator& screen,
+                     Handler handler) {
   Object& box = AddBox(form, std::move(name), "ui/card", at, {width, kBoxHeight});
   auto& field = box.Add<InputField>();
   field.label = Kit::AddLabel(box, "", {0, 2}, {width - 16, 38}, Kit::Heading(26));
@@ -58,7 +59,8 @@ void AddChoices(Object& form, Generator& screen) {
               &Generator::SelectMainTarget);
 
   Kit::AddLabel(form, "Level", {-98, 148}, {188, 24}, kCaption);
-  screen.levelNumberField = AddField(form, "LevelField", {-98, 108}, 188, screen, &Generator::SelectCurrentLevel);
+  screen.levelNumberField =
+      AddField(form, "LevelField", {-98, 108}, 188, screen, &Generator::SelectCurrentLevel);
   Kit::AddLabel(form, "Coin target", {98, 148}, {188, 24}, kCaption);
   screen.coinNeededField = AddField(form, "CoinsField", {98, 108}, 188, screen, &Generator::GetCoinsNeeded);
 }

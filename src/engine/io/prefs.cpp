@@ -136,7 +136,9 @@ void PreferenceStore::Flush() {
   store.touched.clear();
 }
 
-void PreferenceStore::WatchReads(std::function<void(std::string_view)> watcher) { store.watcher = std::move(watcher); }
+void PreferenceStore::WatchReads(std::function<void(std::string_view)> watcher) {
+  store.watcher = std::move(watcher);
+}
 
 const PreferenceValue* PreferenceStore::Find(std::string_view key) {
   if (store.watcher) store.watcher(key);

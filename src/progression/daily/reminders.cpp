@@ -25,10 +25,13 @@ constexpr Reminder kReminders[] = {
      "You left your best dish on the stove,come back quickly before a classic dish has to be thrown in the "
      "bin!♨️♨️"},
     {1h, "Special day for your Restaurant!👨🏼🍳",
-     "👨🏼🍳A true chef doesn’t take a long break👨🏼🍳return to show everyone who the true kitchen warrior "
+     "👨🏼🍳A true chef doesn’t take a long break👨🏼🍳return to show everyone who the true "
+     "kitchen "
+     "warrior "
      "is!"},
     {12h, "Need Help for making yummy Cuisines🌮?",
-     "Hey! I am here, I will be helping you.🌮?❓,It’s not fair to keep your customers waiting in the queue "
+     "Hey! I am here, I will be helping you.🌮?❓,It’s not fair to keep your customers waiting in the "
+     "queue "
      "for your bestsellers!"},
     {24h, "Are you New to Cooking👩👨🍳?",
      "The best is yet to unfold.👩👨🍳,return to your kitchen to explore the pantry full of exotic ingredients "

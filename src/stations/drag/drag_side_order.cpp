@@ -48,7 +48,8 @@ bool SideOrderHandler::PlaceSideOrder() {
   IsEmpty(*spot) = false;
 
   const std::string name = std::to_string(spot - sideOrderPlacements.begin());
-  ShowMesh(InstantiateFacing(sideOrder, **spot, name, kPortionScale).At(0, 0).Tagged(DragTag::kSideOrder), false);
+  ShowMesh(InstantiateFacing(sideOrder, **spot, name, kPortionScale).At(0, 0).Tagged(DragTag::kSideOrder),
+           false);
   return true;
 }
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/draw/picture.h"
 #include "engine/core/object.h"
+#include "engine/draw/picture.h"
 #include "engine/scene/templates.h"
 
 namespace zest {

@@ -1,4 +1,5 @@
-// An ingredient in the hand. Let go over the server's plate it joins the stack there; anywhere else it is gone.
+// An ingredient in the hand. Let go over the server's plate it joins the stack there; anywhere else it is
+// gone.
 #pragma once
 
 #include <vector>

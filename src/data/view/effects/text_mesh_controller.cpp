@@ -42,7 +42,9 @@ Routine TextMeshController::scaleUp(Ref<Label> label) {
   object().Destroy();
 }
 
-void TextMeshController::Rise(float height) { object().SetPosition(object().Position() + Vec3(0, height, 0)); }
+void TextMeshController::Rise(float height) {
+  object().SetPosition(object().Position() + Vec3(0, height, 0));
+}
 
 void ShowFloatingText(std::string text, Vec3 from) {
   Scenes::Root().BuildChild("FloatingText", [&](Object& floating) {
