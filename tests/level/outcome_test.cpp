@@ -2,7 +2,7 @@
 #include "engine/io/application.h"
 #include "level/target_handler.h"
 #include "progression/lives/init_script.h"
-#include "services/review_service.h"
+#include "services/prompts/review_service.h"
 #include "support/kitchen.h"
 
 namespace zest {

@@ -6,7 +6,7 @@
 #include "engine/io/application.h"
 #include "level/level_controller.h"
 #include "services/ads/ads_handler.h"
-#include "services/review_service.h"
+#include "services/prompts/review_service.h"
 
 namespace zest {
 namespace {
