@@ -17,4 +17,4 @@ zest_service_setting(PRIVACY_URL "https://example.com/zestwick/privacy" "Privacy
 zest_service_setting(FEEDBACK_URL "https://example.com/zestwick/feedback" "Feedback form")
 zest_service_setting(SOCIAL_PAGE_URL "https://example.com/zestwick" "The maker's page on the social network")
 zest_service_setting(ADS_KEY "house-ads" "Key of the advertisement service")
-zest_service_setting(LEADERBOARD_ID "zestwick.score" "Id of the leaderboard")
+zest_service_setting(LEADERBOARD_ID "Leaderboard01" "Id of the leaderboard")

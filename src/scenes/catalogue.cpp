@@ -14,6 +14,7 @@
 #include "scenes/store/store_popups.h"
 #include "scenes/story/story_scene.h"
 #include "scenes/upgrades/upgrade_popup.h"
+#include "scenes/services/prompts.h"
 
 namespace zest {
 
@@ -31,6 +32,8 @@ void RegisterScenesAndTemplates() {
 
   // Templates.
   RegisterStoreTemplates();
+  Resources::Register("Vog_RatePopUp", BuildRatePrompt);
+  Resources::Register("Vog_AdsPopUp", BuildRemoveAdsPrompt);
   Resources::Register("BoostersInfoPanel", BuildBoosterInfo);
   Resources::Register("KitchenUpgrades", BuildUpgradePopup);
   Resources::Register("NoLifePopup", BuildNoLifePopup);

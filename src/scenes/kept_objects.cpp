@@ -12,6 +12,9 @@
 #include "services/analytics/track_analytics.h"
 #include "services/plugins_id_setter.h"
 #include "services/store/iap_handler.h"
+#include "scenes/services/promotion.h"
+#include "scenes/services/prompts.h"
+#include "services/social/social_login.h"
 
 namespace zest {
 
@@ -20,6 +23,7 @@ void AddKeptObjects(Object& root) {
   Object& plugins = root.AddChild("Plugins");
   plugins.Add<PluginsIdSetter>();
   plugins.Add<TrackAnalytics>();
+  root.AddChild("SocialLogin").Add<Fb_Login_Script>();  // Early, as it also starts the analytics.
 
   Object& gameData = root.AddChild("GameData");
   gameData.Add<GameData>();
@@ -34,6 +38,8 @@ void AddKeptObjects(Object& root) {
   root.AddChild("IapHandler").Add<IapHandler>();
   root.AddChild("AdsHandler").Add<AdsHandler>();
   root.BuildChild("RecipeSystem", BuildRecipeBook);
+  root.BuildChild("VogController", BuildKeptPrompts);
+  root.BuildChild("Promotion", BuildKeptPromotion);
   AddKeptDailyObjects(root);
 }
 

@@ -110,17 +110,7 @@ TEST_F(Download, SettingsComeFromTheInfoListOrTakeTheirDefaults) {
 }
 
 TEST_F(Download, TheListsInTheRemoteFolderWorkAsTheyAre) {
-  std::string index = ContentsOf(ProjectFile("remote/2020VOGn.plist"));
-  const std::string host = "https://lists.example.com/zestwick";
-  for (auto at = index.find(host); at != std::string::npos; at = index.find(host)) {
-    index.replace(at, host.size(), server.Url("/lists"));
-  }
-  server.Serve("/2020VOGn.plist", {index});
-  server.Serve("/lists/info.plist", {ContentsOf(ProjectFile("remote/info.plist"))});
-  for (const auto& file :
-       std::filesystem::directory_iterator(ProjectFile("assets/levels/PlistBackupFiles"))) {
-    server.Serve("/lists/" + file.path().filename().string(), {ContentsOf(file)});
-  }
+  server.ServePublishedLists();
   StartToMenu();
   for (const int restaurant : GameData::restaurantUnlockOrder)
     EXPECT_FALSE(IsBuiltIn(restaurant)) << restaurant;

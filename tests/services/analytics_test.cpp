@@ -2,9 +2,12 @@
 
 #include "data/text.h"
 #include "engine/io/application.h"
+#include "level/tutorial/level_tutorial.h"
 #include "platform/analytics_file.h"
 #include "services/analytics/track_analytics.h"
-#include "support/game_test.h"
+#include "driver/player/auto_player.h"
+#include "progression/map_test.h"
+#include "services/service_test.h"
 
 namespace zest {
 namespace {
@@ -86,6 +89,50 @@ TEST_F(AnalyticsEvents, NeverOutgrowTheirFile) {
   EXPECT_EQ(LastEvent()["parameters"]["day"], 100);
   EXPECT_LE(file_size(File()), kCap);
   EXPECT_LE(file_size(DataFolder() / "analytics.old.jsonl"), kCap);
+}
+
+using AnalyticsOfPlay = MapTest;
+
+TEST_F(AnalyticsOfPlay, TellOfAnUpgradeAPurchaseAndALevel) {
+  const auto expectOnly = [this](const char* event, const json& own) {
+    EXPECT_EQ(EventsIn(DataFolder(), event), std::vector<json>{own});
+  };
+  const auto tapAndWait = [this](const char* name) {
+    Tap(name);
+    Wait(1s);
+  };
+  SaveProgress(4);
+  SetFlag(LevelTutorial::CompletedKey(kNuggetsRestaurant));
+  SetInt("coinsCount", 5000);
+  SetInt("diamondsCount", 3);
+  OpenMap();
+  OpenLevelList(kNuggetsRestaurant);
+  for (const char* name : {"KitchenBtn", "Item0", "BuyBtn", "CloseBtn"}) tapAndWait(name);
+  const int coins = Int("coinsCount");
+  expectOnly("New_KitchenUpgrade_Event", {{"Res_Level_Num", "6-5"},
+                                          {"Kitchen_Item_Id", "0-2"},
+                                          {"CoinsSpend", 5000 - coins},
+                                          {"Kitchen_Fully_Upgrade", false}});
+
+  GoOnline();
+  OpenTemplate("Store");
+  Wait(1s);
+  for (const char* name : {"Item2Btn", "Buy", "CloseBtn"}) tapAndWait(name);
+  expectOnly("New_IAp_Event", {{"IAP_Type", "Coins"},
+                               {"IAP_Id", 2},
+                               {"Highest_Unlock_Level", 5},
+                               {"Available_Coins", coins},
+                               {"Available_Gems", 3}});
+
+  for (const char* name : {"Level5", "StartBtn"}) tapAndWait(name);
+  Until(AutoPlayer::IsInKitchen);
+  const LevelOutcome outcome = AutoPlayer(driver).PlayLevel();
+  expectOnly("Game_Over_Event", {{"Game_finish_Status", "Game_Win"},
+                                 {"Res_Level_Num", "6-5"},
+                                 {"Stars_Count_Event", outcome.stars},
+                                 {"Coins_Gained", outcome.coins},
+                                 {"Level_Already_Played", false},
+                                 {"Madel_Obtained", outcome.key}});
 }
 
 }  // namespace

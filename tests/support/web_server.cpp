@@ -4,7 +4,10 @@
 #include <mutex>
 #include <thread>
 
+#include <fmt/format.h>
 #include <httplib.h>
+
+#include "support/temporary_folder.h"
 
 namespace zest {
 
@@ -59,6 +62,16 @@ std::string WebServer::Serve(const std::string& path, Page page) {
   const std::lock_guard lock(state->mutex);
   state->pages[path] = std::move(page);
   return Url(path);
+}
+
+void WebServer::ServePublishedLists() {
+  const TemporaryFolder site;
+  const std::string command =
+      fmt::format("'{}' '{}' {}", ProjectFile("scripts/publish-lists").string(), site.path().string(), Url("/"));
+  if (std::system(command.c_str()) != 0) throw std::runtime_error(command + " failed");
+  for (const auto& file : std::filesystem::directory_iterator(site.path())) {
+    Serve("/" + file.path().filename().string(), {ContentsOf(file)});
+  }
 }
 
 int WebServer::Hits(const std::string& path) const {

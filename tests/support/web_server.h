@@ -24,6 +24,8 @@ class WebServer {
   std::string Url(const std::string& path) const;
   /// Gives the page's link. A later call replaces the page.
   std::string Serve(const std::string& path, Page page);
+  /// All that scripts/publish-lists makes of remote/.
+  void ServePublishedLists();
   int Hits(const std::string& path) const;
 
  private:

@@ -7,6 +7,11 @@
 #include "scenes/kit/kit.h"
 #include "scenes/menu/settings_popup.h"
 #include "scenes/menu/terrace.h"
+#include "scenes/services/privacy_popup.h"
+#include "scenes/services/promotion.h"
+#include "scenes/services/social_area.h"
+#include "services/prompts/appstore_handler.h"
+#include "services/social/leaderboard.h"
 
 namespace zest {
 namespace {
@@ -46,6 +51,15 @@ void AddCornerButtons(Object& canvas, Menu& menu) {
   menu.RemoveAdsBtn->FindChild("Icon")->Sized(74, 74);
 }
 
+void AddServiceButtons(Object& canvas) {
+  Object& rate = AddCornerButton(canvas, "RateBtn", Anchor::kBottomRight, {"icons/star", Tint::kBlue, {190, 66}}, {});
+  rate.Get<Button>()->onClick = Call(rate.Add<AppstoreHandler>(), &AppstoreHandler::OpenAppInStore);
+  Object& board = AddCornerButton(canvas, "LeaderboardBtn", Anchor::kBottomRight, {"icons/ranking", Tint::kBlue, {306, 66}}, {});
+  board.Get<Button>()->onClick = Call(board.Add<Leaderboard>(), &Leaderboard::ShowUI);
+  AddMoreGamesButton(canvas, {-84, -302}).Anchored(Anchor::kTopRight);
+  AddSocialArea(canvas);
+}
+
 void AddDeveloperButtons(Object& canvas, Menu& menu) {
   Object& buttons = Kit::AddGroup(canvas, "DeveloperButtons", {0, 50}).Anchored(Anchor::kBottom).Hidden();
   Kit::AddButton(buttons, "UnlockBtn", {.text = "Unlock", .tint = Tint::kGrey, .at = {-130, 0}},
@@ -58,11 +72,12 @@ void AddDeveloperButtons(Object& canvas, Menu& menu) {
 void AddInvitation(Object& canvas, Menu& menu) {
   auto& popup = canvas.AddChild("FBStartPopup").Hidden().Add<Popup>(Menu::kInvitationClosing);
   Object& window = Kit::AddPopup(
-      popup, {.title = "Join In!", .size = {620, 420}, .onClose = Call(menu, &Menu::CloseFBPopup)});
+      popup, {.title = "Join In!", .size = {620, 470}, .onClose = Call(menu, &Menu::CloseFBPopup)});
   Kit::AddChefBeside(window, "chef/happy");
-  Kit::AddIcon(window, "icons/friends", {0, 55}, 130);
-  Kit::AddLabel(window, "Sign in and show your friends what you have cooked.", {0, -70}, {480, 90},
+  Kit::AddIcon(window, "icons/friends", {0, 86}, 130);
+  Kit::AddLabel(window, "Sign in and show your friends what you have cooked.", {0, -40}, {480, 90},
                 Kit::Body(28));
+  AddConnectOrShare(window, Kit::Footer(window));
   menu.fbStartPopup = popup;
 }
 
@@ -75,7 +90,9 @@ void BuildMainMenu(Scene& scene) {
   Button& play = AddPlayButton(canvas);
   AddCornerButtons(canvas, menu);
   AddDeveloperButtons(canvas, menu);
-  // PENDING(services): the social area, in the bottom left corner.
+  AddServiceButtons(canvas);
+  std::vector<Ref<Object>> pieces(canvas.children().begin() + 1, canvas.children().end());
+  pieces.emplace_back(logo);  // All but the terrace itself.
 
   auto& touch = menu.object().Add<DisableAllTouch>();
   for (Button* button : canvas.GetAllBelow<Button>()) {
@@ -92,7 +109,7 @@ void BuildMainMenu(Scene& scene) {
   AddInvitation(canvas, menu);
   menu.dailyRewardPopup = canvas.AddChild("Calendar").Hidden();
   BuildCalendarPopup(*menu.dailyRewardPopup);
-  // PENDING(services): menu.privacyPopup, hidden, under the canvas.
+  menu.privacyPopup = AddPrivacyPopup(canvas, std::move(pieces));
 }
 
 }  // namespace zest

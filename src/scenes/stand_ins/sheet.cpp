@@ -9,16 +9,15 @@ namespace {
 
 constexpr int kSheetLayer = 1000;
 constexpr Color kPaper = Color::Hex(0xfbfdff);
-constexpr Color kAccent = Color::Hex(0x1f7fe0);
 
 }  // namespace
 
-Object& Cover(std::string name) {
+Object& Cover(std::string name, Game game) {
   Object& cover = Scenes::Root().AddChild(std::move(name));
   cover.KeepAlive();
   Canvas::AddToScreen(cover, kSheetLayer);
   Kit::AddDimmer(cover);
-  Time::HoldFor(cover);
+  if (game == Game::kStandsStill) Time::HoldFor(cover);
   return cover;
 }
 
@@ -28,8 +27,8 @@ Object& AddPatch(Object& parent, std::string name, Vec2 at, Vec2 size, Color col
   return patch;
 }
 
-Object& Open(std::string name, std::string title, std::string notice, Vec2 size) {
-  Object& card = Kit::PopIn(AddPatch(Cover(std::move(name)), "Card", {0, 0}, size, kPaper));
+Object& Open(std::string name, std::string title, std::string notice, Vec2 size, Game game) {
+  Object& card = Kit::PopIn(AddPatch(Cover(std::move(name), game), "Card", {0, 0}, size, kPaper));
   Kit::AddLabel(card, std::move(title), {0, size.y / 2 - 54}, {size.x - 60, 52}, Kit::Heading(36, kSlate));
   Kit::AddLabel(card, std::move(notice), {0, 140 - size.y / 2}, {size.x - 60, 58}, Kit::Body(22, kMist));
   return card;

@@ -13,13 +13,17 @@ namespace zest::Sheet {
 inline constexpr Color kSlate = Color::Hex(0x27364b);
 inline constexpr Color kMist = Color::Hex(0x66768c);
 inline constexpr Color kTray = Color::Hex(0xe4ebf4);
+inline constexpr Color kAccent = Color::Hex(0x1f7fe0);
 
-/// An empty screen over every scene, which takes all taps. The game stands still until it is destroyed.
-Object& Cover(std::string name);
+/// What the game does for as long as it is covered.
+enum class Game { kStandsStill, kGoesOn };
+
+/// An empty screen over every scene, which takes all taps.
+Object& Cover(std::string name, Game game = Game::kStandsStill);
 
 /// A card on such a screen, with `title` across its top and `notice`, which says that this is a stand-in,
 /// above its buttons.
-Object& Open(std::string name, std::string title, std::string notice, Vec2 size);
+Object& Open(std::string name, std::string title, std::string notice, Vec2 size, Game game = Game::kStandsStill);
 
 enum class Choice { kOnly, kDecline, kAccept };
 

@@ -4,6 +4,7 @@
 #include "engine/scene/inspect.h"
 #include "engine/scene/templates.h"
 #include "level/customer/customer_controller.h"
+#include "engine/core/find.h"
 
 namespace zest {
 namespace {
@@ -43,6 +44,14 @@ void Open(Driver& driver, const std::string& path, Json&) {
   driver.Step();
 }
 
+void Show(Driver& driver, const std::string& path, Json&) {
+  driver.RequireRunning();
+  Object* object = FindByPath(path);
+  if (!object) throw std::runtime_error("there is no \"" + path + '"');
+  object->SetActive(true);
+  driver.Step();
+}
+
 void Load(Driver& driver, const std::string& scene, Json&) {
   driver.RequireRunning();
   Scenes::Load(scene);
@@ -57,6 +66,7 @@ std::vector<Command> ScreenCommands() {
       {"shot", "FILE: writes the screen as a PNG", Shot},
       {"sounds", "the sounds played since it was last asked", Sounds},
       {"open", "TEMPLATE: creates that template under the canvas", Open},
+      {"show", "PATH: switches a hidden object on", Show},
       {"scene", "NAME: goes straight to that scene", Load},
   };
 }

@@ -66,6 +66,8 @@ const Campaign::Rule Campaign::kRules[] = {
     {"CloseAdBtn"},
     {"GiveUpBtn"},
     {"NoThanksBtn"},
+    {"DeclineBtn"},
+    {"PrivacyPopup/Window/AcceptBtn"},
     {"FaceBtn"},
     {"PlayBtn"},
     {"World", &Campaign::ChooseRestaurant},

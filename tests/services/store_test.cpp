@@ -1,0 +1,148 @@
+#include "data/shared_preferences.h"
+#include "scenes/stand_ins/test_purchases.h"
+#include "services/service_test.h"
+#include "services/store/buy_coins_pop.h"
+#include "services/store/iap_handler.h"
+#include "services/store/store_manager.h"
+
+namespace zest {
+namespace {
+
+class Store : public ServiceTest {
+ protected:
+  void SetUp() override {
+    StartToMenu();
+    GoOnline();
+  }
+
+  void OpenTab(std::string_view tab) {
+    if (!Sees("Store(copy)")) Open("Store");
+    Tap(tab);
+    Wait(0.7s);
+  }
+};
+
+TEST_F(Store, EveryItemGrantsWhatTheCatalogueSays) {
+  const struct {
+    const char* kind;
+    int id, coins, gems, boosters = 0, hours = 0;
+    bool removesAds = false;
+  } catalogue[] = {{"Remove_Ads", 0, 0, 0, 0, 0, true},
+                   {"Coins", 1, 600, 0},
+                   {"Coins", 2, 3000, 0},
+                   {"Coins", 3, 7500, 0},
+                   {"Coins", 4, 15000, 0},
+                   {"Coins", 5, 25000, 0},
+                   {"Gems", 1, 0, 100},
+                   {"Gems", 2, 0, 600},
+                   {"Gems", 3, 0, 1400},
+                   {"Gems", 4, 0, 3000},
+                   {"Gems", 5, 0, 8000},
+                   {"Packs", 1, 0, 50, 2},
+                   {"Packs", 2, 3000, 600, 1, 24, true},
+                   {"Packs", 3, 1500, 300, 2, 12, true},
+                   {"SpecialOffer", 1, 15000, 1500, 6, 48, true},
+                   {"SpecialOffer", 2, 25000, 3000, 8, 48, true},
+                   {"Gems", 5, 0, 12000},
+                   {"Gems", 5, 0, 15000}};
+  for (int item = 0; item < std::ssize(catalogue); ++item) {
+    SCOPED_TRACE(item);
+    const auto& row = catalogue[item];
+    Prefs::DeleteAll();
+    SetInt("coinsCount", 100);
+    SetInt("diamondsCount", 20);
+    SetInt("HighestUnlockedLevel", 7);
+    IapHandler::BuyItems(item);
+    Wait(0.4s);
+    Tap("Buy");
+
+    EXPECT_EQ(Int("coinsCount"), 100 + row.coins);
+    EXPECT_EQ(Int("diamondsCount"), 20 + row.gems);
+    for (const std::string_view stock : SharedPreferences::BoosterCount)
+      EXPECT_EQ(Int(stock), item == 11 && stock == "CupCakeCount" ? 0 : row.boosters) << stock;
+    EXPECT_EQ(Int(IapHandler::kWaitingHoursKey), row.hours);
+    EXPECT_EQ(Flag("RemoveAds"), row.removesAds);
+    EXPECT_EQ(Flag("RemoveBtn"), item == 14);
+    EXPECT_EQ(Flag("SpecialOffer1Purchased"), item == 14);
+    EXPECT_EQ(Flag("SpecialOffer2Purchased"), item == 15);
+    EXPECT_EQ(Events("New_IAp_Event").at(item), Json({{"IAP_Type", row.kind},
+                                                      {"IAP_Id", row.id},
+                                                      {"Highest_Unlock_Level", 8},
+                                                      {"Available_Coins", 100},
+                                                      {"Available_Gems", 20}}));
+  }
+}
+
+TEST_F(Store, APurchaseSurvivesAKillAndItsHoursStartOnTheMap) {
+  OpenTab("PacksTab");
+  Tap("Item12Btn");
+  Wait(0.4s);
+  const int coins = Int("coinsCount");
+  Tap("Buy");
+  driver.Kill();
+
+  StartToMenu();
+  EXPECT_EQ(Int("coinsCount"), coins + 3000);
+  EXPECT_TRUE(Flag("RemoveAds"));
+  EXPECT_EQ(Int(IapHandler::kWaitingHoursKey), 24);
+  OpenScene("LevelsLayer");
+  Wait(2s);
+  EXPECT_EQ(Int(IapHandler::kWaitingHoursKey), 0);
+  EXPECT_TRUE(Shows("23:59:5"));
+}
+
+TEST_F(Store, NothingIsGrantedUnlessThePurchaseGoesThrough) {
+  SetInt("coinsCount", 1);
+  OpenTab("CoinsTab");
+  Tap("Item3Btn");
+  Wait(0.4s);
+  Tap("Cancel");
+
+  StandInFor<TestPurchases, PurchaseService>().fails = true;
+  Tap("Item3Btn");
+  Wait(0.4s);
+  Tap("Buy");
+
+  for (const int noItem : {-1, 18}) IapHandler::BuyItems(noItem);
+  driver.web().reach = {};
+  Tap("Item3Btn");
+  EXPECT_FALSE(Sees("PurchaseSheet"));
+  EXPECT_EQ(Int("coinsCount"), 1);
+  EXPECT_THAT(Events("New_IAp_Event"), testing::IsEmpty());
+}
+
+TEST_F(Store, BoostersArePaidFromTheBalanceOfThatMoment) {
+  SetInt("diamondsCount", 500);
+  OpenTab("BoostersTab");
+  // Both changes come after the store's last frame step.
+  SetInt("diamondsCount", 52);
+  StoreManager::Instance->BuyBoosters(3);
+  EXPECT_EQ(Int("diamondsCount"), 2);
+  EXPECT_EQ(Int("CandyCount"), 3);
+  EXPECT_EQ(Events("Boosters_Use_Event").at(0)["Booster_Type"], "Candy_Booster");
+  SetInt("diamondsCount", 49);
+  StoreManager::Instance->BuyBoosters(3);
+  EXPECT_EQ(Int("diamondsCount"), 49);
+  EXPECT_EQ(Int("CandyCount"), 3);
+
+  Wait(0.5s);
+  EXPECT_TRUE(Sees("You Don't have Enough Gems."));
+  const Object* store = &Shown("Store(copy)");
+  Tap("OK");
+  UntilGone("NotEnoughPopUp");
+  EXPECT_TRUE(Shown("GemsPanel").IsWithin(*store));
+}
+
+TEST_F(Store, ALackOfBoostersStopsTheLevelUntilItsPopupHasGone) {
+  OpenLevel(kFishRestaurant, 3);
+  BuyCoinsPop::Open(Scenes::CurrentCanvas(), StoreManager::kBoostersTab);
+  Wait(0.5s);
+  Tap("CloseBtn");
+  Wait(0.7s);
+  EXPECT_EQ(Time::Scale(), 0);
+  Wait(0.2s);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace zest
