@@ -107,7 +107,7 @@ TEST_F(AnalyticsOfPlay, TellOfAnUpgradeAPurchaseAndALevel) {
   SetInt("diamondsCount", 3);
   OpenMap();
   OpenLevelList(kNuggetsRestaurant);
-  for (const char* name : {"KitchenBtn", "Item0", "BuyBtn", "CloseBtn"}) tapAndWait(name);
+  for (const char* name : {"KitchenBtn", "Item0", "BuyBtn", "BackBtn"}) tapAndWait(name);
   const int coins = Int("coinsCount");
   expectOnly("New_KitchenUpgrade_Event", {{"Res_Level_Num", "6-5"},
                                           {"Kitchen_Item_Id", "0-2"},

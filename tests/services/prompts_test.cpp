@@ -24,6 +24,7 @@ class Prompts : public ServiceTest {
     OpenLevel(kFishRestaurant, 1, {.orders = {"M"}, .stars = {1, 2, 3}});
     Serve(Seated());
     Until("GameWinPopup");
+    Wait(1.5s);
   }
 };
 
@@ -75,8 +76,12 @@ TEST_F(Prompts, TheRemoveAdsPromptStaysUntilItIsDeclinedOrPaid) {
   EXPECT_FALSE(Sees("Vog_AdsPopUp") || Sees("Interstitial"));
 }
 
-TEST_F(Prompts, TheReviewSheetComesOnceAndOnlyIfTheStoreAgrees) {
+TEST_F(Prompts, TheReviewSheetComesOnceAndNeverOverTheRatePrompt) {
   SetFlag("RemoveAds");
+  SetInt("RateCounter", 1);
+  WinSecondLevel();
+  EXPECT_TRUE(CanTap("Rate Us"));
+
   SetFlag("RateUs");
   StandInFor<ReviewSheet, ReviewService>().fails = true;
   WinSecondLevel();

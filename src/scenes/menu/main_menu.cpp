@@ -1,5 +1,6 @@
 #include "scenes/menu/main_menu.h"
 
+#include "data/sound/audio_controller.h"
 #include "data/view/disable_all_touch.h"
 #include "data/view/popup_handler.h"
 #include "progression/menu/game_start_controller.h"
@@ -43,7 +44,7 @@ void AddCornerButtons(Object& canvas, Menu& menu) {
   AddCornerButton(canvas, "DailyRewardBtn", Anchor::kTopLeft,
                   {.icon = "icons/gift", .tint = Tint::kPurple, .at = {84, 68}, .text = "Daily Gift"},
                   Call(menu, &Menu::DailyRewardBtnPressed));
-  AddCornerButton(canvas, "LikeBtn", Anchor::kBottomRight, {"icons/like", Tint::kBlue, {74, 66}},
+  AddCornerButton(canvas, "LikeBtn", Anchor::kBottomRight, {.icon = "icons/like", .at = {74, 72}, .text = "Like"},
                   Call(menu, &Menu::LikeBtnPressed));
   menu.RemoveAdsBtn =
       AddCornerButton(canvas, "RemoveAdsBtn", Anchor::kTopRight, {"icons/no-ads", Tint::kOrange, {74, 184}},
@@ -51,11 +52,19 @@ void AddCornerButtons(Object& canvas, Menu& menu) {
   menu.RemoveAdsBtn->FindChild("Icon")->Sized(74, 74);
 }
 
+/// A button of the bottom right corner that calls a component of its own.
+template <class Handler>
+void AddHandlerButton(Object& canvas, std::string name, Kit::RoundLook look, void (Handler::*press)()) {
+  Object& button = AddCornerButton(canvas, std::move(name), Anchor::kBottomRight, std::move(look), {});
+  button.Get<Button>()->onClick = [&handler = button.Add<Handler>(), press] {
+    PlaySound(Sound::ButtonClick, handler.object());
+    (handler.*press)();
+  };
+}
+
 void AddServiceButtons(Object& canvas) {
-  Object& rate = AddCornerButton(canvas, "RateBtn", Anchor::kBottomRight, {"icons/star", Tint::kBlue, {190, 66}}, {});
-  rate.Get<Button>()->onClick = Call(rate.Add<AppstoreHandler>(), &AppstoreHandler::OpenAppInStore);
-  Object& board = AddCornerButton(canvas, "LeaderboardBtn", Anchor::kBottomRight, {"icons/ranking", Tint::kBlue, {306, 66}}, {});
-  board.Get<Button>()->onClick = Call(board.Add<Leaderboard>(), &Leaderboard::ShowUI);
+  AddHandlerButton(canvas, "RateBtn", {.icon = "icons/star", .at = {190, 72}, .text = "Rate"}, &AppstoreHandler::OpenAppInStore);
+  AddHandlerButton(canvas, "LeaderboardBtn", {.icon = "icons/ranking", .at = {306, 72}, .text = "Scores"}, &Leaderboard::ShowUI);
   AddMoreGamesButton(canvas, {-84, -302}).Anchored(Anchor::kTopRight);
   AddSocialArea(canvas);
 }

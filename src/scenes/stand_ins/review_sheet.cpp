@@ -1,6 +1,6 @@
 #include "scenes/stand_ins/review_sheet.h"
 
-#include "engine/io/prefs.h"
+#include "engine/basics.h"
 #include "scenes/kit/kit.h"
 #include "scenes/stand_ins/sheet.h"
 
@@ -8,6 +8,8 @@ namespace zest {
 namespace {
 
 constexpr int kStars = 5;
+/// By then the game has opened its own prompt, if one is due.
+constexpr float kSecondsToCome = 0.8f;
 
 void LightStars(const Object& row, int count) {
   for (int star = 0; star < kStars; ++star) {
@@ -15,12 +17,7 @@ void LightStars(const Object& row, int count) {
   }
 }
 
-}  // namespace
-
-void ReviewSheet::LaunchReviewFlow(std::function<void()> finished) {
-  if (Prefs::Flag(kShownKey)) return finished();
-  Prefs::SetFlag(kShownKey, true);
-
+void OpenSheet(const std::function<void()>& finished) {
   // The level's end plays on behind it, as on a phone.
   Object& card = Sheet::Open("ReviewSheet", "Enjoying Zestwick?", "Test review: your rating is sent nowhere",
                              {620, 390}, Sheet::Game::kGoesOn);
@@ -35,6 +32,20 @@ void ReviewSheet::LaunchReviewFlow(std::function<void()> finished) {
                             submit.interactable = true;
                           });
   }
+}
+
+}  // namespace
+
+void ReviewSheet::LaunchReviewFlow(std::function<void()> finished) {
+  Object& timer = Scenes::Root().AddChild("ReviewTimer");
+  timer.KeepAlive();
+  timer.Add<Component>().AfterReal(kSecondsToCome, [&timer, finished] {
+    timer.Destroy();
+    // Being asked twice at once would cost a star, so it leaves that win to the game's prompt.
+    if (Prefs::Flag(kShownKey) || FindByName("Vog_RatePopUp(copy)")) return finished();
+    Prefs::SetFlag(kShownKey, true);
+    OpenSheet(finished);
+  });
 }
 
 }  // namespace zest
