@@ -6,10 +6,10 @@
 #include "platform/system/desktop_notice.h"
 #include "scenes/catalogue.h"
 #include "scenes/stand_ins/house_ads.h"
-#include "scenes/stand_ins/test_purchases.h"
 #include "scenes/stand_ins/local_board.h"
 #include "scenes/stand_ins/local_profile.h"
 #include "scenes/stand_ins/review_sheet.h"
+#include "scenes/stand_ins/test_purchases.h"
 
 namespace zest {
 

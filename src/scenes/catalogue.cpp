@@ -11,10 +11,10 @@
 #include "scenes/menu/loading_overlay.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/restaurant/booster_panels.h"
+#include "scenes/services/prompts.h"
 #include "scenes/store/store_popups.h"
 #include "scenes/story/story_scene.h"
 #include "scenes/upgrades/upgrade_popup.h"
-#include "scenes/services/prompts.h"
 
 namespace zest {
 

@@ -8,13 +8,13 @@
 #include "level/target_handler.h"
 #include "scenes/daily/kept_daily.h"
 #include "scenes/recipes/recipe_book.h"
+#include "scenes/services/promotion.h"
+#include "scenes/services/prompts.h"
 #include "services/ads/ads_handler.h"
 #include "services/analytics/track_analytics.h"
 #include "services/plugins_id_setter.h"
-#include "services/store/iap_handler.h"
-#include "scenes/services/promotion.h"
-#include "scenes/services/prompts.h"
 #include "services/social/social_login.h"
+#include "services/store/iap_handler.h"
 
 namespace zest {
 

@@ -149,6 +149,7 @@ TEST_F(Outcome, ABrokenRuleLosesALevelWhoseGoalIsMet) {
 
 TEST_F(Outcome, TheNextLevelsDescriptionDoesNotReachBackIntoTheWonOne) {
   OpenLevel(kNuggetsRestaurant, 5, {.orders = {"D,D"}, .stars = {5, 20, 30}, .seconds = 10});
+  SetFlag("RateUs");
   SetFlag("isRes5D2TopingServed", false);
   SetInt("TrashedDishes", 1);
   CustomerController& customer = Seated();

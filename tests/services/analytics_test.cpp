@@ -1,12 +1,12 @@
 #include <nlohmann/json.hpp>
 
 #include "data/text.h"
+#include "driver/player/auto_player.h"
 #include "engine/io/application.h"
 #include "level/tutorial/level_tutorial.h"
 #include "platform/analytics_file.h"
-#include "services/analytics/track_analytics.h"
-#include "driver/player/auto_player.h"
 #include "progression/map_test.h"
+#include "services/analytics/track_analytics.h"
 #include "services/service_test.h"
 
 namespace zest {
@@ -107,10 +107,11 @@ TEST_F(AnalyticsOfPlay, TellOfAnUpgradeAPurchaseAndALevel) {
   SetInt("diamondsCount", 3);
   OpenMap();
   OpenLevelList(kNuggetsRestaurant);
-  for (const char* name : {"KitchenBtn", "Item0", "BuyBtn", "BackBtn"}) tapAndWait(name);
+  for (const char* name : {"KitchenBtn", "Item2", "BuyBtn", "BackBtn"}) tapAndWait(name);
   const int coins = Int("coinsCount");
-  expectOnly("New_KitchenUpgrade_Event", {{"Res_Level_Num", "6-5"},
-                                          {"Kitchen_Item_Id", "0-2"},
+  EXPECT_LT(coins, 5000);
+  expectOnly("New_KitchenUpgrade_Event", {{"Res_Level_Num", "6-1"},  // No level has been chosen yet.
+                                          {"Kitchen_Item_Id", "2-2"},
                                           {"CoinsSpend", 5000 - coins},
                                           {"Kitchen_Fully_Upgrade", false}});
 

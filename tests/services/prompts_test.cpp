@@ -1,4 +1,5 @@
 #include "scenes/services/prompts.h"
+
 #include "scenes/stand_ins/review_sheet.h"
 #include "services/prompts/vog_controller.h"
 #include "services/service_test.h"

@@ -43,7 +43,8 @@ class RemoteLists : public ServiceTest {
 
   /// Makes it the only promoted game.
   void Promote(float version, const std::string& storeLink = "https://example.com/game") {
-    server->Serve("/promotions.plist", {WriteAdInfo({true, {{version, true, storeLink, server->Url("/sweets.png")}}})});
+    server->Serve("/promotions.plist",
+                  {WriteAdInfo({true, {{version, true, storeLink, server->Url("/sweets.png")}}})});
   }
 
   std::filesystem::path CachedPicture() const { return DataFolder() / "CustomAds/Ad0.jpg"; }
@@ -78,7 +79,8 @@ TEST_F(RemoteLists, ThePromotionRotatesAndOutlastsItsServer) {
   server.reset();
   ASSERT_TRUE(Promotes());
   EXPECT_EQ(VisitNextGame(), "Unframed");
-  const std::string sweets = "https://example.com/games/sweets", orchard = "https://example.com/games/orchard";
+  const std::string sweets = "https://example.com/games/sweets",
+                    orchard = "https://example.com/games/orchard";
   EXPECT_THAT(OpenedLinks(), ElementsAre(sweets, orchard, sweets, orchard));
 }
 
@@ -141,10 +143,10 @@ TEST(PromotionList, IsReadByPositionAndRefusesValuesOfTheWrongKind) {
   const CustomAdInfo plain{0, true, ServiceValue(ServiceSetting::kPromotionStoreUrl), ""};
   EXPECT_EQ(ReadAdInfo(forbidding, true), (AdInfo{true, {plain}}));
 
-  for (const std::string& list :
-       {List("<key>AllowCustomAd</key><string>YES</string>"), Allowing("<array/>"),
-        Allowing("<dict><key>AdVersion</key><integer>1</integer></dict>"),
-        Allowing("<dict><key>IsFramed</key><string/></dict>"), Allowing("<dict><key>AdSSLink</key><true/></dict>")}) {
+  for (const std::string& list : {List("<key>AllowCustomAd</key><string>YES</string>"), Allowing("<array/>"),
+                                  Allowing("<dict><key>AdVersion</key><integer>1</integer></dict>"),
+                                  Allowing("<dict><key>IsFramed</key><string/></dict>"),
+                                  Allowing("<dict><key>AdSSLink</key><true/></dict>")}) {
     EXPECT_EQ(ReadAdInfo(list), std::nullopt) << list;
   }
   const AdInfo awkward{true, {{1.1f, false, "https://example.com/?a=1&b=<2>", ""}, plain}};

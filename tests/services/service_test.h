@@ -11,16 +11,16 @@ namespace zest {
 
 using Json = nlohmann::json;
 
-  /// The events of that name in the analytics file, each as its own parameters.
-  inline std::vector<Json> EventsIn(const std::filesystem::path& dataFolder, std::string_view name) {
-    std::vector<Json> events;
-    for (const std::string& line : Split(ContentsOf(dataFolder / "analytics.jsonl"), '\n')) {
-      if (line.empty() || Json::parse(line)["event"] != name) continue;
-      Json& own = events.emplace_back(Json::parse(line)["parameters"]);
-      for (const char* common : {"fb_content_id", "fb_description", "fb_success"}) own.erase(common);
-    }
-    return events;
+/// The events of that name in the analytics file, each as its own parameters.
+inline std::vector<Json> EventsIn(const std::filesystem::path& dataFolder, std::string_view name) {
+  std::vector<Json> events;
+  for (const std::string& line : Split(ContentsOf(dataFolder / "analytics.jsonl"), '\n')) {
+    if (line.empty() || Json::parse(line)["event"] != name) continue;
+    Json& own = events.emplace_back(Json::parse(line)["parameters"]);
+    for (const char* common : {"fb_content_id", "fb_description", "fb_success"}) own.erase(common);
   }
+  return events;
+}
 
 class ServiceTest : public Kitchen {
  protected:

@@ -66,8 +66,8 @@ std::string WebServer::Serve(const std::string& path, Page page) {
 
 void WebServer::ServePublishedLists() {
   const TemporaryFolder site;
-  const std::string command =
-      fmt::format("'{}' '{}' {}", ProjectFile("scripts/publish-lists").string(), site.path().string(), Url("/"));
+  const std::string command = fmt::format("'{}' '{}' {}", ProjectFile("scripts/publish-lists").string(),
+                                          site.path().string(), Url("/"));
   if (std::system(command.c_str()) != 0) throw std::runtime_error(command + " failed");
   for (const auto& file : std::filesystem::directory_iterator(site.path())) {
     Serve("/" + file.path().filename().string(), {ContentsOf(file)});

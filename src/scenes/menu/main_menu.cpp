@@ -44,8 +44,8 @@ void AddCornerButtons(Object& canvas, Menu& menu) {
   AddCornerButton(canvas, "DailyRewardBtn", Anchor::kTopLeft,
                   {.icon = "icons/gift", .tint = Tint::kPurple, .at = {84, 68}, .text = "Daily Gift"},
                   Call(menu, &Menu::DailyRewardBtnPressed));
-  AddCornerButton(canvas, "LikeBtn", Anchor::kBottomRight, {.icon = "icons/like", .at = {74, 72}, .text = "Like"},
-                  Call(menu, &Menu::LikeBtnPressed));
+  AddCornerButton(canvas, "LikeBtn", Anchor::kBottomRight,
+                  {.icon = "icons/like", .at = {74, 72}, .text = "Like"}, Call(menu, &Menu::LikeBtnPressed));
   menu.RemoveAdsBtn =
       AddCornerButton(canvas, "RemoveAdsBtn", Anchor::kTopRight, {"icons/no-ads", Tint::kOrange, {74, 184}},
                       Call(menu, &Menu::BuyNoAds));
@@ -63,8 +63,10 @@ void AddHandlerButton(Object& canvas, std::string name, Kit::RoundLook look, voi
 }
 
 void AddServiceButtons(Object& canvas) {
-  AddHandlerButton(canvas, "RateBtn", {.icon = "icons/star", .at = {190, 72}, .text = "Rate"}, &AppstoreHandler::OpenAppInStore);
-  AddHandlerButton(canvas, "LeaderboardBtn", {.icon = "icons/ranking", .at = {306, 72}, .text = "Scores"}, &Leaderboard::ShowUI);
+  AddHandlerButton(canvas, "RateBtn", {.icon = "icons/star", .at = {190, 72}, .text = "Rate"},
+                   &AppstoreHandler::OpenAppInStore);
+  AddHandlerButton(canvas, "LeaderboardBtn", {.icon = "icons/ranking", .at = {306, 72}, .text = "Scores"},
+                   &Leaderboard::ShowUI);
   AddMoreGamesButton(canvas, {-84, -302}).Anchored(Anchor::kTopRight);
   AddSocialArea(canvas);
 }

@@ -45,10 +45,13 @@ Object& AddPrivacyPopup(Object& canvas, std::vector<Ref<Object>> menuPieces) {
                 "Zestwick shows advertisements and counts how it is played, so that we can make it better. "
                 "By tapping Start you agree to our privacy policy.",
                 {122, 76}, {450, 200}, Kit::Aligned(Kit::Body(26), Align::kLeft));
-  Kit::AddButton(
-      window, "PolicyLinkBtn",
-      {.text = "Privacy Policy", .icon = "icons/book", .tint = Kit::Tint::kBlue, .at = {-196, -104}, .size = {310, 76}},
-      Call(popup, &Privacy::PolicyLinkClicked));
+  Kit::AddButton(window, "PolicyLinkBtn",
+                 {.text = "Privacy Policy",
+                  .icon = "icons/book",
+                  .tint = Kit::Tint::kBlue,
+                  .at = {-196, -104},
+                  .size = {310, 76}},
+                 Call(popup, &Privacy::PolicyLinkClicked));
   popup.tickToggle = AddTickBox(window, {176, -100});
   popup.tickToggle->onChanged = [&popup](bool) { popup.OnToggleBtnPressed(); };
   popup.startBtn = Kit::AddButton(window, "AcceptBtn", {.text = "Start", .at = Kit::Footer(window)},

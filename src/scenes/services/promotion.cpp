@@ -52,14 +52,16 @@ void BuildKeptPromotion(Object& root) {
   Object& window = Kit::AddPopup(popup, {.size = kWindowSize, .frame = {}});
   AddFramedLayout(window, promotion);
   AddUnframedLayout(window, promotion);
-  promotion.custPopupLinkBtn = Kit::AddButton(
-      window, "LinkBtn", {.text = "Get It", .icon = "icons/store", .at = Kit::Footer(window), .size = {290, 88}});
+  promotion.custPopupLinkBtn =
+      Kit::AddButton(window, "LinkBtn",
+                     {.text = "Get It", .icon = "icons/store", .at = Kit::Footer(window), .size = {290, 88}});
   promotion.custAdPopup = popup.object();
 }
 
 Object& AddMoreGamesButton(Object& parent, Vec2 at) {
   Object& holder = Kit::AddGroup(parent, "MoreGames", at);
-  const Kit::RoundLook look{.icon = "icons/booster-candy", .tint = Kit::Tint::kGreen, .side = 100, .text = "More Games"};
+  const Kit::RoundLook look{
+      .icon = "icons/booster-candy", .tint = Kit::Tint::kGreen, .side = 100, .text = "More Games"};
   Kit::PopIn(Kit::AddRoundButton(holder, "MoreGamesBtn", look, ShowNextGame).object().Hidden());
   holder.Add<ShowsChildWhilePromoting>();
   return holder;

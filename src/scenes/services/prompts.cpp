@@ -28,7 +28,8 @@ RateWindow AddRateWindow(Popup& popup) {
       Kit::AddLabel(window, "If you like our game!", {0, 74}, {580, 44}, Kit::Body(28, Kit::kSoftInk));
   Object& stars = Kit::AddImage(window, "ui/inset", {0, -52}, {590, 160}).object();
   for (int star = 0; star < VOGPopup::kMostStars; ++star) {
-    Object& icon = Kit::AddIcon(stars, "icons/star", {Kit::InRow(star, VOGPopup::kMostStars, 110), 0}, 104).object();
+    Object& icon =
+        Kit::AddIcon(stars, "icons/star", {Kit::InRow(star, VOGPopup::kMostStars, 110), 0}, 104).object();
     icon.SetName(fmt::format("Star{}", star + 1));
   }
   Kit::AddSparkles(window, {0, -52}, {560, 120});
@@ -45,8 +46,8 @@ void AddRemoveAdsWindow(Popup& popup, std::function<void()> onBuy, std::function
   Kit::AddRays(window, {0, 74}, 280);
   Kit::Pulse(Kit::AddImage(window, StoreItemPicture(kRemoveAdsItem), {0, 74}, {250, 200}).object());
   Kit::AddLabel(window, "Cook without interruptions!", {0, -62}, {560, 48}, Kit::Heading(34));
-  Kit::AddLabel(window, "Pay once, and the only videos you see\nare those you choose for a reward.", {0, -126},
-                {560, 72}, Kit::Body(24, Kit::kSoftInk));
+  Kit::AddLabel(window, "Pay once, and the only videos you see\nare those you choose for a reward.",
+                {0, -126}, {560, 72}, Kit::Body(24, Kit::kSoftInk));
   Button& buy = Kit::AddButton(window, "BuyBtn", {.at = Kit::Footer(window)}, std::move(onBuy));
   Kit::Caption(buy).object().Add<SetInappPrices>(kRemoveAdsItem, false);
 }
@@ -68,7 +69,7 @@ void BuildRatePrompt(Object& root) {
   popup.vogTxt = window.subtitle;
   popup.submitBtn = window.submit;
   popup.laterBtn = window.later;
-  for (int count = 1; Object* star : window.stars.children()) {
+  for (int count = 1; Object * star : window.stars.children()) {
     star->Add<Button>(Call(popup, &VOGPopup::SetStars, count++));
     popup.starsBtns.emplace_back(star->Get<Image>());
   }

@@ -10,8 +10,9 @@ namespace {
 using Kit::Tint;
 
 Button& AddConnectButton(Object& parent, std::string name) {
-  Button& button = Kit::AddButton(parent, std::move(name),
-                                  {.text = "Connect", .icon = "icons/friends", .tint = Tint::kBlue, .size = {270, 88}});
+  Button& button =
+      Kit::AddButton(parent, std::move(name),
+                     {.text = "Connect", .icon = "icons/friends", .tint = Tint::kBlue, .size = {270, 88}});
   Object& reward = Kit::AddImage(button.object(), "ui/pill", {0, 54}, {226, 44}).object();
   Kit::AddAmount(reward, "icons/coin", fmt::format("+{}", Fb_Login_Script::kRewardCoins), {-44, 2}, 32);
   Kit::AddAmount(reward, "icons/gem", fmt::format("+{}", Fb_Login_Script::kRewardGems), {58, 2}, 32);

@@ -73,8 +73,8 @@ bool LocalProfile::IsLoggedIn() const { return Prefs::Flag(kSignedInKey); }
 void LocalProfile::LogOut() { Prefs::SetFlag(kSignedInKey, false); }
 
 void LocalProfile::LogIn(const std::vector<std::string>&, Answer answer) {
-  Object& card = Sheet::Open("SignInSheet", "Choose a profile",
-                             "Test profile: it stays on this computer", {620, 510});
+  Object& card =
+      Sheet::Open("SignInSheet", "Choose a profile", "Test profile: it stays on this computer", {620, 510});
   const auto signIn = [&portraits = AddPortraits(card, {0, 90}), &field = AddNameField(card, {0, -32})] {
     const std::string_view name = Trim(field.text);
     Prefs::SetString(kNameKey, name.empty() ? kUsualName : name);
@@ -95,8 +95,8 @@ void LocalProfile::ShareLink(const Post& post, Answer answer) {
   if (!post.link.starts_with("https://") && !post.link.starts_with("http://")) {
     return answer({.error = "There is no link to share"});
   }
-  Object& card = Sheet::Open("ShareSheet", "Tell your friends", "Test post: nothing leaves this computer",
-                             {760, 460});
+  Object& card =
+      Sheet::Open("ShareSheet", "Tell your friends", "Test post: nothing leaves this computer", {760, 460});
   Object& preview = Sheet::AddPatch(card, "Post", {0, 38}, {696, 190});
   Kit::AddIcon(preview, "menu/app-icon", {-256, 0}, 150);
   const auto addLine = [&preview](const std::string& text, float y, TextStyle style) {
@@ -105,7 +105,8 @@ void LocalProfile::ShareLink(const Post& post, Answer answer) {
   addLine(post.title, 52, Kit::Heading(34, Sheet::kSlate));
   addLine(post.description, 2, Kit::Body(23, Sheet::kSlate));
   addLine(post.link, -50, Kit::Body(18, Sheet::kAccent));
-  Ask(card, "Post", [] {}, std::move(answer));
+  Ask(
+      card, "Post", [] {}, std::move(answer));
 }
 
 void LocalProfile::Ask(Object& card, std::string agreement, std::function<void()> onAgreed, Answer answer) {

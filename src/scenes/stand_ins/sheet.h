@@ -23,7 +23,8 @@ Object& Cover(std::string name, Game game = Game::kStandsStill);
 
 /// A card on such a screen, with `title` across its top and `notice`, which says that this is a stand-in,
 /// above its buttons.
-Object& Open(std::string name, std::string title, std::string notice, Vec2 size, Game game = Game::kStandsStill);
+Object& Open(std::string name, std::string title, std::string notice, Vec2 size,
+             Game game = Game::kStandsStill);
 
 enum class Choice { kOnly, kDecline, kAccept };
 

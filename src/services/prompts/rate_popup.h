@@ -1,4 +1,5 @@
-// Asks for a rating after a won level: a pleased player goes on to the store page, another to the feedback form.
+// Asks for a rating after a won level: a pleased player goes on to the store page, another to the feedback
+// form.
 #pragma once
 
 #include <vector>

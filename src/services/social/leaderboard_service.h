@@ -19,8 +19,10 @@ class LeaderboardService {
 
   virtual void Authenticate(std::function<void(bool succeeded)> answer) = 0;
   /// The best first.
-  virtual void LoadScores(const std::string& board, std::function<void(const std::vector<Score>&)> answer) = 0;
-  virtual void ReportScore(const std::string& board, int score, std::function<void(bool succeeded)> answer) = 0;
+  virtual void LoadScores(const std::string& board,
+                          std::function<void(const std::vector<Score>&)> answer) = 0;
+  virtual void ReportScore(const std::string& board, int score,
+                           std::function<void(bool succeeded)> answer) = 0;
   /// The service's own screen.
   virtual void ShowBoard(const std::string& board) = 0;
 };

@@ -1,10 +1,10 @@
 // What can be seen and heard.
 #include "driver/commands/command.h"
+#include "engine/core/find.h"
 #include "engine/core/time.h"
 #include "engine/scene/inspect.h"
 #include "engine/scene/templates.h"
 #include "level/customer/customer_controller.h"
-#include "engine/core/find.h"
 
 namespace zest {
 namespace {
