@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/saved_game_repair.h"
 #include "engine/io/application.h"
 #include "platform/analytics_file.h"
 #include "platform/notification_schedule.h"
@@ -14,6 +15,7 @@
 namespace zest {
 
 void SetUpGame(Surroundings surroundings) {
+  RepairSavedGame();
   RegisterScenesAndTemplates();
   Service<Analytics>::Provide(std::make_shared<AnalyticsFile>(Application::DataFolder()));
   Service<PurchaseService>::Provide(std::make_shared<TestPurchases>());

@@ -125,9 +125,8 @@ void CheckSurvivor(const Driver::Options& options, const std::vector<std::string
     Require(kept[i] >= (*owed)[i], "{} went back from {} to {}", keys[i], (*owed)[i], kept[i]);
 
   survivor.Launch();
-  const int held = Prefs::GetInt(SharedPreferences::Keys);
-  if (held < kLevelCount) Campaign(survivor).PlayUntil(held + 1);
-  CheckNoFaults(survivor);
+  CheckTheNextKeyCanBeWon(survivor);
+  CheckNothingWasRepaired(survivor);
 }
 
 }  // namespace

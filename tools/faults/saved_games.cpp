@@ -45,11 +45,11 @@ SavedGames::SavedGames(const fs::path& shelf) {
   for (const fs::path& game : fs::directory_iterator(shelf, missing)) {
     if (game.string().ends_with("-keys")) games.push_back(game);
   }
-  Require(!games.empty(), "no saved games were recorded in {}", shelf.string());
   std::ranges::sort(games);
 }
 
 Driver::Options SavedGames::Restore(int seed, const fs::path& folder) const {
+  Require(!games.empty(), "no saved games were recorded");
   fs::copy(games[seed % games.size()], folder, fs::copy_options::recursive);
   return {.dataFolder = folder,
           .seed = static_cast<std::uint64_t>(seed),

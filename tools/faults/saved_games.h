@@ -14,7 +14,6 @@ void RecordSavedGames(const std::filesystem::path& shelf, int mostKeys);
 
 class SavedGames {
  public:
-  /// Throws if none were recorded there.
   explicit SavedGames(const std::filesystem::path& shelf);
 
   /// Copies one into `folder`, and gives the options that go on from it. Seeds take the games in turn.

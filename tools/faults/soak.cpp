@@ -110,11 +110,10 @@ void Soak(const TrialSetup& setup) {
   WatchedMonkey monkey(driver, setup);
   while (!monkey.IsTired()) {
     OneOf(driver.chance(), kInterruptions)(driver);
+    CheckNothingWasRepaired(driver);
     monkey.PlayASpell([] { return true; });
   }
-  const int keys = Prefs::GetInt(SharedPreferences::Keys);
-  if (keys < kLevelCount) Campaign(driver).PlayUntil(keys + 1);
-  monkey.Check();
+  CheckTheNextKeyCanBeWon(driver);
 }
 
 void SoakKitchen(const TrialSetup& setup) {

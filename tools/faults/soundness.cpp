@@ -1,5 +1,6 @@
 #include "faults/soundness.h"
 
+#include "driver/player/campaign.h"
 #include "faults/trial.h"
 #include "progression/keys/level_keys.h"
 #include "progression/lives/init_script.h"
@@ -23,6 +24,17 @@ void CheckSavedGame() {
   int held = 0;
   for (int level = 0; level < kLevelCount; ++level) held += HoldsKeyOf(level);
   Require(Prefs::GetInt(Keys) == held, "{} keys are counted and {} are held", Prefs::GetInt(Keys), held);
+}
+
+void CheckNothingWasRepaired(Driver& driver) {
+  for (const std::string& line : driver.device().logged) Require(!line.starts_with("Repaired"), "{}", line);
+}
+
+void CheckTheNextKeyCanBeWon(Driver& driver) {
+  const int held = Prefs::GetInt(SharedPreferences::Keys);
+  if (held < kLevelCount) Campaign(driver).PlayUntil(held + 1);
+  CheckNoFaults(driver);
+  CheckSavedGame();
 }
 
 }  // namespace zest

@@ -9,5 +9,9 @@ namespace zest {
 void CheckNoFaults(Driver& driver);
 /// No balance or stock is negative, and the count of keys is that of the keys held.
 void CheckSavedGame();
+/// No launch took anything that the game had saved for nonsense.
+void CheckNothingWasRepaired(Driver& driver);
+/// From whatever is on the screen, the automatic player gets on to one more key.
+void CheckTheNextKeyCanBeWon(Driver& driver);
 
 }  // namespace zest

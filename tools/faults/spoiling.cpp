@@ -1,6 +1,6 @@
 // Preferences of the wrong type or out of range.
 //
-// A key is spoilt at the moment when the game first reads it, so there is no list of keys to keep up to date.
+// A key is spoilt at the moment when the game first uses it, so there is no list of keys to keep up to date.
 #include <climits>
 #include <set>
 
@@ -18,19 +18,25 @@
 namespace zest {
 namespace {
 
-const PreferenceValue kBadValues[] = {-1,
-                                      INT_MIN,
-                                      INT_MAX,
-                                      7,
-                                      1000,
-                                      -1e30f,
-                                      1e30f,
-                                      "",
-                                      "true",
-                                      "{%s\xff,,-1",
-                                      "2025-13-45 99:00:00",
-                                      "0001-01-01 00:00:01",
-                                      "9999-12-31 23:59:59"};
+struct BadValue {
+  PreferenceValue value;
+  /// Right for some keys, where the game cannot know it for wrong: it must not crash, but may lose its way.
+  bool isPlausible = false;
+};
+
+const BadValue kBadValues[] = {{-2},
+                               {INT_MIN},
+                               {INT_MAX},
+                               {1000},
+                               {-1e30f},
+                               {1e30f},
+                               {""},
+                               {"{%s\xff,,-1"},
+                               {"2025-13-45 99:00:00"},
+                               {"0001-01-01 00:00:01"},
+                               {"9999-12-31 23:59:59"},
+                               {7, true},
+                               {"true", true}};
 /// Each key is dealt to one of so many hands, of which a trial spoils one: a key that is spoilt along with
 /// all others may never come to matter. The last trial of a round spoils them all.
 constexpr int kHands = 7;
@@ -40,25 +46,31 @@ constexpr int kTurnsOfCooking = 600;
 class Spoiler {
  public:
   explicit Spoiler(int seed)
-      : value(kBadValues[seed / kTrialsAValue % std::size(kBadValues)]),
+      : bad(kBadValues[seed / kTrialsAValue % std::size(kBadValues)]),
         hand(seed % kTrialsAValue),
         deal(std::to_string(seed / kTrialsAValue)) {}
 
-  void BeforeRead(std::string_view key) {
+  void BeforeUse(std::string_view key) {
     if (met.contains(key)) return;
     met.emplace(key);
     if (hand < kHands && static_cast<int>(std::hash<std::string>()(deal + std::string(key)) % kHands) != hand)
       return;
-    if (const int* number = std::get_if<int>(&value)) Prefs::SetInt(key, *number);
-    if (const float* number = std::get_if<float>(&value)) Prefs::SetFloat(key, *number);
-    if (const std::string* text = std::get_if<std::string>(&value)) Prefs::SetString(key, *text);
+    if (const int* number = std::get_if<int>(&bad.value)) Prefs::SetInt(key, *number);
+    if (const float* number = std::get_if<float>(&bad.value)) Prefs::SetFloat(key, *number);
+    if (const std::string* text = std::get_if<std::string>(&bad.value)) Prefs::SetString(key, *text);
   }
 
-  /// The game mends some values as it goes, so each part of the tour begins with them spoilt anew.
-  void Forget() { met.clear(); }
+  /// The game mends some values as it goes, so each launch finds them spoilt anew.
+  void Relaunch(Driver& driver) {
+    driver.Quit();
+    met.clear();
+    PreferenceStore::WatchKeys([this](std::string_view key) { BeforeUse(key); });
+    driver.Launch();
+  }
+
+  const BadValue& bad;
 
  private:
-  PreferenceValue value;
   int hand;
   std::string deal;
   std::set<std::string, std::less<>> met;
@@ -79,23 +91,23 @@ void SpoilPreferences(const TrialSetup& setup) {
   Driver driver(setup.savedGames.Restore(setup.seed, setup.folder));
   Spoiler spoiler(setup.seed);
   driver.web().reach = PacedWeb::Reach::kLoopback;
-  driver.beforeLaunch = [&] {
-    PreferenceStore::WatchReads([&](std::string_view key) { spoiler.BeforeRead(key); });
-  };
   Monkey monkey(driver);
   Coverage coverage(setup.coverageFile);
 
   const std::function<void(Driver&)> tour[] = {[](Driver&) {}, [](Driver&) { Scenes::Load(kMapScene); },
                                                PlayALevel};
   for (const auto& goThere : tour) {
-    spoiler.Forget();
-    driver.Restart();
+    spoiler.Relaunch(driver);
     Require(driver.WaitUntil([] { return Scenes::CurrentName() == kMenuScene; }).has_value(),
             "the menu never came");
     goThere(driver);
     for (double left = setup.monkeySeconds; left > 0; left -= monkey.MakeMove()) coverage.Look();
     CheckNoFaults(driver);
   }
+  if (spoiler.bad.isPlausible) return;
+  CheckSavedGame();
+  driver.Restart();
+  CheckTheNextKeyCanBeWon(driver);
 }
 
 }  // namespace zest

@@ -14,7 +14,7 @@ void EndFrame();
 void Flush();
 /// Whatever the key holds, or null.
 const PreferenceValue* Find(std::string_view key);
-/// For the rest of this run `watcher` is told of each key just before it is read, and may change its value.
-void WatchReads(std::function<void(std::string_view key)> watcher);
+/// For the rest of this run `watcher` is told of each key just before it is used, and may change its value.
+void WatchKeys(std::function<void(std::string_view key)> watcher);
 
 }  // namespace zest::PreferenceStore

@@ -44,6 +44,7 @@ const T* Read(std::string_view key) {
 }
 
 void Write(std::string_view key, std::optional<PreferenceValue> value) {
+  if (store.watcher) store.watcher(key);
   auto found = store.slots.find(key);
   if (found == store.slots.end()) found = store.slots.emplace(key, Slot{}).first;
   Slot& slot = found->second;
@@ -136,7 +137,7 @@ void PreferenceStore::Flush() {
   store.touched.clear();
 }
 
-void PreferenceStore::WatchReads(std::function<void(std::string_view)> watcher) {
+void PreferenceStore::WatchKeys(std::function<void(std::string_view)> watcher) {
   store.watcher = std::move(watcher);
 }
 
