@@ -49,7 +49,7 @@ void ChangeNetwork(Driver& driver) {
 
 /// The monkey would never win a level, and so never see what comes after a win.
 void LetThePlayerCook(Driver& driver) {
-  if (AutoPlayer::IsInKitchen()) AutoPlayer(driver).PlayLevel();
+  if (AutoPlayer::IsInKitchen()) Campaign(driver).FinishLevel();
 }
 
 void LeaveAlone(Driver& driver) { driver.Wait(static_cast<float>(Roll(driver.chance(), 1, kLongestSpell))); }
@@ -103,7 +103,7 @@ class WatchedMonkey {
 }  // namespace
 
 void Soak(const TrialSetup& setup) {
-  Driver driver(setup.savedGames.Restore(setup.seed, setup.folder));
+  TrialDriver driver(setup.savedGames.Restore(setup.seed, setup.folder));
   VaryCircumstances(driver);
   StayAway(driver);
   driver.Launch();
@@ -117,7 +117,7 @@ void Soak(const TrialSetup& setup) {
 }
 
 void SoakKitchen(const TrialSetup& setup) {
-  Driver driver({.dataFolder = setup.folder, .seed = static_cast<std::uint64_t>(setup.seed)});
+  TrialDriver driver({.dataFolder = setup.folder, .seed = static_cast<std::uint64_t>(setup.seed)});
   VaryCircumstances(driver);
   driver.Launch();
   WatchedMonkey monkey(driver, setup);
@@ -125,7 +125,7 @@ void SoakKitchen(const TrialSetup& setup) {
   for (int level = 0; !monkey.IsTired(); level = Roll(driver.chance(), 0, kLevelsInEveryKitchen - 1)) {
     OpenLevel(driver, setup.seed % kRestaurantCount, level);
     monkey.PlayASpell(AutoPlayer::IsInKitchen);
-    if (AutoPlayer::IsInKitchen()) AutoPlayer(driver).PlayLevel();
+    if (AutoPlayer::IsInKitchen()) Campaign(driver).FinishLevel();
     monkey.Check();
     driver.Restart();
   }

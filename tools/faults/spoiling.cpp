@@ -88,7 +88,7 @@ void PlayALevel(Driver& driver) {
 int SeedsToSpoilEverything() { return kTrialsAValue * std::ssize(kBadValues); }
 
 void SpoilPreferences(const TrialSetup& setup) {
-  Driver driver(setup.savedGames.Restore(setup.seed, setup.folder));
+  TrialDriver driver(setup.savedGames.Restore(setup.seed, setup.folder));
   Spoiler spoiler(setup.seed);
   driver.web().reach = PacedWeb::Reach::kLoopback;
   Monkey monkey(driver);
