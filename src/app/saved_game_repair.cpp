@@ -57,6 +57,13 @@ void Derive(std::string_view key, int least, int most, int sound) {
   if (IsSpoilt(key, least, most)) Replace(key, sound);
 }
 
+/// Says whether it had to.
+bool DeriveFlag(std::string_view key, bool sound) {
+  const bool isSpoilt = Prefs::Has(key) && !Prefs::Flag(key) && !Prefs::Holds(key, "false");
+  if (isSpoilt) Replace(key, sound);
+  return isSpoilt;
+}
+
 struct Progress {
   int keys = 0;
   int levelsWon = 0;  ///< Up to and including the furthest.
@@ -68,14 +75,13 @@ void RepairLevel(int level, Progress& before) {
   const LevelPlace place = PlaceOfLevel(level);
   const Key state = LevelStateKey(place.restaurant, place.level);
   const bool isReached = (place.level == 0 ? before.keys : before.levelsWon) == level;
-  Derive(state, kLevelLocked, kMostStars, HoldsKeyOf(level) ? kMostStars : isReached ? kLevelOpen : kLevelLocked);
+  Derive(state, kLevelLocked, kMostStars,
+         HoldsKeyOf(level) ? kMostStars
+         : isReached       ? kLevelOpen
+                           : kLevelLocked);
 
   const bool isWon = Prefs::GetInt(state) > kLevelOpen;
-  const Key key(isKeyCollected, level);
-  if (Prefs::Has(key) && !Prefs::Flag(key) && !Prefs::Holds(key, "false")) {
-    Replace(key, isWon);
-    before.hadSpoiltKey = true;
-  }
+  before.hadSpoiltKey |= DeriveFlag(Key(isKeyCollected, level), isWon);
   before.keys += HoldsKeyOf(level);
   if (isWon) before.levelsWon = level + 1;
 }
@@ -86,9 +92,12 @@ void RepairProgress() {
   Derive(Keys, 0, kLevelCount, progress.keys);
   if (progress.hadSpoiltKey) Prefs::SetInt(Keys, progress.keys);
   Derive(HighestLevelUnlocked, 0, kLevelCount, progress.levelsWon);
-  // Read as 0, it would have the level list lock every level again and so wipe their stars.
-  Derive(RestLevelsInitiallyLocked, 0, 1, progress.levelsWon > 1 ? 1 : 0);
-  if (Prefs::Has(latestUnlockedRestaurant) && UnlockPosition(Prefs::GetInt(latestUnlockedRestaurant, -1)) < 0) {
+  // Without these two the game would take the player for a new one, and wipe the levels' stars.
+  const LevelPlace last = PlaceOfLevel(kLevelCount - 1);
+  Derive(RestLevelsInitiallyLocked, 0, 1, Prefs::Has(LevelStateKey(last.restaurant, last.level)) ? 1 : 0);
+  DeriveFlag(DirectedGamePlay, progress.levelsWon > 0);
+  if (Prefs::Has(latestUnlockedRestaurant) &&
+      UnlockPosition(Prefs::GetInt(latestUnlockedRestaurant, -1)) < 0) {
     Replace(latestUnlockedRestaurant, PlaceOfLevel(Prefs::GetInt(Keys)).restaurant);
   }
   BoundAll(std::array{LastWonLevel, MissingMedalLevel}, 0, kLevelCount - 1);

@@ -3,8 +3,8 @@
 
 namespace zest {
 
-/// Replaces, and logs, each value that is of the wrong type or outside what the game can have written. Progress
-/// is worked out again from what is left of it. Missing keys stay missing.
+/// Replaces, and logs, each value that is of the wrong type or outside what the game can have written.
+/// Progress is worked out again from what is left of it. Missing keys stay missing.
 void RepairSavedGame();
 
 }  // namespace zest

@@ -27,13 +27,16 @@ using Stream = Handle<std::FILE, std::fclose>;
 
 std::vector<std::string> ProgressKeys() {
   using namespace SharedPreferences;
-  std::vector<std::string> keys = {std::string(Keys), std::string(HighestLevelUnlocked), std::string(RemoveAds)};
+  std::vector<std::string> keys = {std::string(Keys), std::string(HighestLevelUnlocked),
+                                   std::string(RemoveAds)};
   for (const int restaurant : GameData::restaurantUnlockOrder) {
     for (int level = 0; level < LevelCountOf(restaurant); ++level) {
       keys.emplace_back(LevelStateKey(restaurant, level));
       keys.emplace_back(Key(isKeyCollected, GlobalLevel(restaurant, level)));
     }
-    const auto add = [&](const auto& table) { keys.insert(keys.end(), table[restaurant].begin(), table[restaurant].end()); };
+    const auto add = [&](const auto& table) {
+      keys.insert(keys.end(), table[restaurant].begin(), table[restaurant].end());
+    };
     add(ProductUpgradeLevel);
     add(mainIngredientsMaxCounts);
     add(NewSideOrderMaxCounts);
@@ -44,12 +47,14 @@ std::vector<std::string> ProgressKeys() {
 
 Progress ProgressIn(const std::vector<std::string>& keys) {
   Progress progress;
-  for (const std::string& key : keys) progress.push_back(Prefs::Flag(key) ? 1 : std::max(Prefs::GetInt(key), 0));
+  for (const std::string& key : keys)
+    progress.push_back(Prefs::Flag(key) ? 1 : std::max(Prefs::GetInt(key), 0));
   return progress;
 }
 
 /// The victim's side: plays, and tells the pipe how far it has come.
-[[noreturn]] void PlayAndReport(const Driver::Options& options, const std::vector<std::string>& keys, int pipe) {
+[[noreturn]] void PlayAndReport(const Driver::Options& options, const std::vector<std::string>& keys,
+                                int pipe) {
   Driver driver(options);
   int frames = 0;
   driver.afterFrame = [&] {
@@ -105,12 +110,15 @@ void AwaitMoment(Reports& reports, std::mt19937_64& chance) {
   }
   // With no report read, this lands in the launch, while the store is being opened.
   const int stretch = aim == 0 ? 100 : 1;
-  std::this_thread::sleep_for(std::chrono::microseconds(Roll(chance, 0, stretch * kLongestDelayMicroseconds)));
+  std::this_thread::sleep_for(
+      std::chrono::microseconds(Roll(chance, 0, stretch * kLongestDelayMicroseconds)));
 }
 
-void CheckSurvivor(const Driver::Options& options, const std::vector<std::string>& keys, const Progress* owed) {
+void CheckSurvivor(const Driver::Options& options, const std::vector<std::string>& keys,
+                   const Progress* owed) {
   TrialDriver survivor(options);
-  for (const std::string& line : survivor.device().logged) Require(false, "the store did not open cleanly: {}", line);
+  for (const std::string& line : survivor.device().logged)
+    Require(false, "the store did not open cleanly: {}", line);
   CheckSavedGame();
   const Progress kept = ProgressIn(keys);
   for (std::size_t i = 0; owed && i < keys.size(); ++i)
