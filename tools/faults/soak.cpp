@@ -7,7 +7,9 @@
 #include "faults/soundness.h"
 #include "faults/trial.h"
 #include "faults/trials.h"
+#include "level/level_controller.h"
 #include "progression/keys/level_keys.h"
+#include "progression/upgrades/upgrade_items.h"
 
 namespace zest {
 namespace {
@@ -48,9 +50,7 @@ void ChangeNetwork(Driver& driver) {
 }
 
 /// The monkey would never win a level, and so never see what comes after a win.
-void LetThePlayerCook(Driver& driver) {
-  if (AutoPlayer::IsInKitchen()) Campaign(driver).FinishLevel();
-}
+void LetThePlayerCook(Driver& driver) { Campaign(driver).FinishLevel(); }
 
 void LeaveAlone(Driver& driver) { driver.Wait(static_cast<float>(Roll(driver.chance(), 1, kLongestSpell))); }
 
@@ -79,8 +79,8 @@ class WatchedMonkey {
 
   bool IsTired() const { return secondsLeft <= 0; }
 
-  void PlayASpell(const std::function<bool()>& mayGoOn) {
-    const double end = secondsLeft - Roll(driver.chance(), kShortestSpell, kLongestSpell);
+  void PlayASpell(const std::function<bool()>& mayGoOn = [] { return true; }) {
+    const double end = std::max(secondsLeft - Roll(driver.chance(), kShortestSpell, kLongestSpell), 0.0);
     while (secondsLeft > end && mayGoOn()) {
       secondsLeft -= monkey.MakeMove();
       Check();
@@ -100,6 +100,66 @@ class WatchedMonkey {
   double secondsLeft;
 };
 
+/// The first level holds the kitchen's tutorial; the others are drawn by chance.
+void SoakLevels(Driver& driver, const TrialSetup& setup, int restaurant) {
+  WatchedMonkey monkey(driver, setup);
+  for (int level = 0; !monkey.IsTired(); level = Roll(driver.chance(), 0, kLevelsInEveryKitchen - 1)) {
+    OpenLevel(driver, restaurant, level);
+    monkey.PlayASpell(AutoPlayer::IsInKitchen);
+    Campaign(driver).FinishLevel();
+    monkey.Check();
+    driver.Restart();
+  }
+}
+
+std::vector<Order> Menu() { return MainGameController::Instance->OrderData.CustomerOrdersData; }
+
+/// Its customers ask for one thing each, round and round the whole menu, and it cannot be paused or left.
+void OpenEndlessLevel(Driver& driver, int restaurant) {
+  constexpr int kEndless = 10'000;
+  for (int item = 0; item < kUpgradeItemCount; ++item) {
+    const Upgrade upgrade(restaurant, item);
+    if (upgrade.Level() < Upgrade::kTopLevel && Roll(driver.chance(), 0, 3) == 0) upgrade.Raise();
+  }
+  OpenLevel(driver, restaurant, kLevelsInEveryKitchen - 1);
+  OpenLevel(driver, restaurant, kLevelsInEveryKitchen - 1, [menu = Menu()] {
+    GameData::customersOrder.clear();
+    for (int i = 0; i < kEndless; ++i) GameData::customersOrder.emplace_back(menu[i % menu.size()].code);
+    GameData::customerCount = GameData::time = kEndless;
+    GameData::MainTarget = "coins";
+    GameData::TargetType = {"coins"};
+    GameData::coins = kEndless * kEndless;
+    GameData::StarsScore.fill(GameData::coins);
+  });
+  MainGameController::Instance->pauseBtn->SetActive(false);
+}
+
+/// A level with a jammed station still comes to its end. This finds one, for it loses a customer in every
+/// round.
+void CheckTheWholeMenuCanBeServed(Driver& driver) {
+  using namespace SharedPreferences;
+  constexpr float kLongestTry = 400;
+  const int round = static_cast<int>(Menu().size()) + kSeatCount;
+  const float end = Time::RealNow() + kLongestTry;
+  int lost = -1, goal = 0;
+  Campaign(driver).PlayOn([&] {
+    if (std::exchange(lost, Prefs::GetInt(AC_LossCust)) != Prefs::GetInt(AC_LossCust))
+      goal = Prefs::GetInt(AC_ServdCust) + round;
+    Require(Time::RealNow() < end, "something on the menu can no longer be served");
+    return Prefs::GetInt(AC_ServdCust) >= goal;
+  });
+}
+
+void SoakStations(Driver& driver, const TrialSetup& setup, int restaurant) {
+  constexpr int kSpellsALevel = 3;
+  for (WatchedMonkey monkey(driver, setup); !monkey.IsTired(); driver.Restart()) {
+    OpenEndlessLevel(driver, restaurant);
+    for (int spell = 0; spell < kSpellsALevel && !monkey.IsTired(); ++spell) monkey.PlayASpell();
+    CheckTheWholeMenuCanBeServed(driver);
+    monkey.Check();
+  }
+}
+
 }  // namespace
 
 void Soak(const TrialSetup& setup) {
@@ -111,7 +171,7 @@ void Soak(const TrialSetup& setup) {
   while (!monkey.IsTired()) {
     OneOf(driver.chance(), kInterruptions)(driver);
     CheckNothingWasRepaired(driver);
-    monkey.PlayASpell([] { return true; });
+    monkey.PlayASpell();
   }
   CheckTheNextKeyCanBeWon(driver);
 }
@@ -120,15 +180,8 @@ void SoakKitchen(const TrialSetup& setup) {
   TrialDriver driver({.dataFolder = setup.folder, .seed = static_cast<std::uint64_t>(setup.seed)});
   VaryCircumstances(driver);
   driver.Launch();
-  WatchedMonkey monkey(driver, setup);
-  // The first level holds the kitchen's tutorial.
-  for (int level = 0; !monkey.IsTired(); level = Roll(driver.chance(), 0, kLevelsInEveryKitchen - 1)) {
-    OpenLevel(driver, setup.seed % kRestaurantCount, level);
-    monkey.PlayASpell(AutoPlayer::IsInKitchen);
-    if (AutoPlayer::IsInKitchen()) Campaign(driver).FinishLevel();
-    monkey.Check();
-    driver.Restart();
-  }
+  SoakLevels(driver, setup, setup.seed % kRestaurantCount);
+  SoakStations(driver, setup, setup.seed % kRestaurantCount);
 }
 
 }  // namespace zest

@@ -19,6 +19,7 @@ struct TrialSetup {
 /// automatic player must win the next key.
 void Soak(const TrialSetup& setup);
 /// The monkey is let loose in level after level of one kitchen, and the automatic player finishes each.
+/// Then it has as long again in levels without an end, after which the whole menu must still be servable.
 /// Seeds take the kitchens in turn.
 void SoakKitchen(const TrialSetup& setup);
 /// A campaign's process is killed. Its saved game must open, and lack nothing that is older than a second.

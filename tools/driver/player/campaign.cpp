@@ -66,6 +66,7 @@ const Campaign::Rule Campaign::kRules[] = {
     {"CloseAdBtn"},
     {"GiveUpBtn"},
     {"NoThanksBtn"},
+    {"OkBtn"},
     {"DeclineBtn"},
     {"PrivacyPopup/Window/AcceptBtn"},
     {"FaceBtn"},

@@ -19,6 +19,8 @@ class Campaign {
   void PlayUntil(int keys);
   /// Plays the level on the screen until its result shows, whatever has been left open over the kitchen.
   void FinishLevel();
+  /// Plays until that holds, which it asks between its turns.
+  void PlayOn(const std::function<bool()>& isDone);
   /// The levels that it has started.
   int attempts() const { return startedLevels; }
 
@@ -30,7 +32,6 @@ class Campaign {
   };
   static const Rule kRules[];
 
-  void PlayOn(const std::function<bool()>& isDone);
   void TakeTurn();
   void MeetTheUnknown(const std::vector<ReachableTarget>& targets);
   void Cook();
