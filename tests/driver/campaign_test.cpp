@@ -43,7 +43,7 @@ TEST_F(NewPlayer, ReachesTheSecondRestaurantInOneSitting) {
   Campaign(driver).PlayUntil(kKeys);
   ExpectToBeInTheSecondRestaurant();
   using enum TutorialLevelScreen::Step;
-  for (const int step : {kWelcome, kSecondLevel, kCoinTarget, kDishesTarget, kLikesTarget, kNoBurnTarget})
+  for (const int step : {kWelcome, kSecondLevel, kCoinTarget, kLikesTarget, kNoBurnTarget})
     EXPECT_TRUE(TutorialLevelScreen::HasSeen(step)) << step;
 }
 

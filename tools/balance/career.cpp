@@ -7,7 +7,6 @@
 #include "driver/player/auto_player.h"
 #include "driver/player/shopping.h"
 #include "engine/basics.h"
-#include "level/level_controller.h"
 #include "progression/keys/level_keys.h"
 
 namespace zest {
@@ -23,13 +22,13 @@ void Buy(int restaurant, const KitchenPurchase& purchase) {
 }
 
 TrialResult Try(Driver& driver, int restaurant, int level, const Trial& trial) {
+  driver.Restart();  // An advertisement or a prompt from the level before would cost this one time.
   // The stars that a level holds choose its line.
   Prefs::SetInt(LevelStateKey(restaurant, level), trial.isReplay ? 1 : kLevelOpen);
   OpenLevel(driver, restaurant, level);
   const LevelOutcome outcome = AutoPlayer(driver, trial.tapsPerSecond).PlayLevel();
   if (!driver.device().faults.empty()) throw std::runtime_error(driver.device().faults.front());
-  return {outcome.won, outcome.stars >= GameData::RequiredStarsForMedal, GameData::time,
-          MainGameController::Instance->seconds};
+  return {outcome.won, outcome.stars >= GameData::RequiredStarsForMedal, outcome.stars == 3, GameData::time};
 }
 
 /// Gives the level's winnings, which the player keeps.
@@ -49,7 +48,9 @@ int TryInEveryWay(Driver& driver, int restaurant, int level, LevelResult& result
 
 void PlayCareer(Career& career, const std::filesystem::path& dataFolder) {
   const int restaurant = career.restaurant;
-  Driver driver({.dataFolder = dataFolder, .seed = static_cast<std::uint64_t>(career.seed)});
+  // Each launch takes the next seed, and no two careers may share one.
+  constexpr std::uint64_t kSeedsInACareer = 1000;
+  Driver driver({.dataFolder = dataFolder, .seed = career.seed * kSeedsInACareer});
   driver.Launch();
   driver.WaitUntil([] { return PlistDataBinary::isDataSet.value(); });
   for (const KitchenPurchase& purchase : ShoppingList(restaurant)) career.kitchenPrice += purchase.price;
@@ -58,8 +59,9 @@ void PlayCareer(Career& career, const std::filesystem::path& dataFolder) {
   for (int level = 0; level < LevelCountOf(restaurant); ++level) {
     for (; const auto purchase = NextPurchase(restaurant, level); ++upgrades) Buy(restaurant, *purchase);
     LevelResult& result = career.levels[level];
-    PlistDataBinary::instance->pldvar[restaurant].plistTargets[level].copy(result.line.data(),
-                                                                           result.line.size() - 1);
+    PlistDataBinary::RecordOf(restaurant)
+        .plistTargets[level]
+        .copy(result.line.data(), result.line.size() - 1);
     winnings += TryInEveryWay(driver, restaurant, level, result);
     result.upgrades = upgrades;
     result.winnings = winnings;

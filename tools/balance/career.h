@@ -20,8 +20,8 @@ inline constexpr std::array<Trial, kTrialCount> kTrials{
 struct TrialResult {
   bool won = false;
   bool key = false;
+  bool threeStars = false;
   int clock = 0;  ///< The seconds that the level gave.
-  int spare = 0;  ///< Those of them that were left at its end.
 };
 
 struct LevelResult {

@@ -51,7 +51,7 @@ class LevelFigures {
 };
 
 void PrintHeading(std::span<const Career> careers) {
-  fmt::print("\nRestaurant {}: keys earned on {} seeds, and (seconds to spare)\n{:>5}  {:40}{:>6}{:>9}{:>9}",
+  fmt::print("\nRestaurant {}: keys earned on {} seeds, and (three stars)\n{:>5}  {:40}{:>6}{:>9}{:>9}",
              careers.front().restaurant, careers.size(), "level", "line", "clock", "upgrades", "winnings");
   for (const Trial& trial : kTrials) fmt::print("{:>10}", trial.name);
   fmt::print("{:>9}\n", "1/s wins");
@@ -63,7 +63,7 @@ void PrintRow(int level, const LevelFigures& figures) {
              figures.Median(&LevelResult::winnings));
   for (int trial = 0; trial < kTrialCount; ++trial)
     fmt::print("{:5} ({:2})", figures.Count(trial, &TrialResult::key),
-               figures.Median(trial, &TrialResult::spare));
+               figures.Count(trial, &TrialResult::threeStars));
   fmt::print("{:9}\n", figures.Count(kSlow, &TrialResult::won));
 }
 

@@ -50,4 +50,10 @@ std::optional<ReachableTarget> FindTarget(std::string_view name,
   return std::nullopt;
 }
 
+std::string DescribeScreen() {
+  std::string text = Scenes::CurrentName() + " offers";
+  for (const ReachableTarget& target : ReachableTargets()) text += ' ' + target.object->name();
+  return text;
+}
+
 }  // namespace zest

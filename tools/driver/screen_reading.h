@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/inspect.h"
@@ -18,5 +19,7 @@ bool IsShown(std::string_view name);
 /// an object of that name.
 std::optional<ReachableTarget> FindTarget(std::string_view name,
                                           const std::vector<ReachableTarget>& targets = ReachableTargets());
+/// The scene and all that a tap would reach, for an error message.
+std::string DescribeScreen();
 
 }  // namespace zest

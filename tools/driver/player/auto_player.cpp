@@ -44,7 +44,8 @@ LevelOutcome AutoPlayer::PlayLevel() {
   if (!IsInKitchen()) throw std::runtime_error("no level is being played");
   const float start = Time::RealNow();
   while (!SeesResult()) {
-    if (Time::RealNow() - start > kLongestLevelSeconds) throw std::runtime_error("the level never ended");
+    if (Time::RealNow() - start > kLongestLevelSeconds)
+      throw std::runtime_error("the level never ended: " + DescribeScreen());
     TakeTurn();
   }
   return OutcomeAfter(Time::RealNow() - start);
@@ -52,11 +53,11 @@ LevelOutcome AutoPlayer::PlayLevel() {
 
 void AutoPlayer::TakeTurn() {
   driver.Wait(std::max(readyAt - kReactionSeconds - Time::RealNow(), 0.0f));
-  if (!DeclineRescue() && !FollowTutorial()) Cook();
+  if (!WaveAway() && !FollowTutorial()) Cook();
 }
 
-bool AutoPlayer::DeclineRescue() {
-  for (const char* button : {"GiveUpBtn", "ResumeBtn"}) {
+bool AutoPlayer::WaveAway() {
+  for (const char* button : {"GiveUpBtn", "ResumeBtn", "CloseAdBtn"}) {
     if (const std::optional<Vec2> point = PointToTap(button)) {
       TapLate(*point);
       return true;

@@ -32,7 +32,8 @@ class AutoPlayer {
   void TakeTurn();
 
  private:
-  bool DeclineRescue();
+  /// A rescue offer, the pause or an advertisement.
+  bool WaveAway();
   bool FollowTutorial();
   void Cook();
   /// Taps where the moves' targets were at the glance, after the reaction time and at the player's pace.

@@ -42,12 +42,6 @@ std::optional<KitchenPurchase> WantedPurchase() {
   return isItsKitchen ? NextPurchase(place.restaurant, place.level) : std::nullopt;
 }
 
-std::string DescribeScreen() {
-  std::string text = Scenes::CurrentName() + " offers";
-  for (const ReachableTarget& target : ReachableTargets()) text += ' ' + target.object->name();
-  return text;
-}
-
 }  // namespace
 
 // A popup keeps taps from what it covers, so the rules need not know which popup lies over which.

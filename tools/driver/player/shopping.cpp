@@ -17,7 +17,7 @@ constexpr UpgradeItem kPreferred[] = {kMainPlates,      kMainCookware, kStarterP
 }  // namespace
 
 std::vector<KitchenPurchase> ShoppingList(int restaurant) {
-  const auto& prices = PlistDataBinary::instance->pldvar.at(restaurant).kitchenUpgradePrices;
+  const auto& prices = PlistDataBinary::RecordOf(restaurant).kitchenUpgradePrices;
   std::vector<KitchenPurchase> list;
   for (int level = 2; level <= Upgrade::kTopLevel; ++level) {
     for (const UpgradeItem item : kPreferred) {
