@@ -12,6 +12,7 @@
 #include "data/formats/nrbf.h"
 #include "data/formats/plist_reader.h"
 #include "data/formats/target_line.h"
+#include "services/promotion/ad_info.h"
 
 namespace zest {
 namespace {
@@ -50,6 +51,11 @@ void LevelCaches(std::string_view input) {
   Expect(again && again->plstDatVar == read->plstDatVar, "a cache reads as it was written");
 }
 
+void PromotionCaches(std::string_view input) {
+  const std::optional<AdInfo> read = ReadAdInfo(input);
+  Expect(!read || ReadAdInfo(WriteAdInfo(*read)) == read, "a promotion reads as it was written");
+}
+
 void TargetLines(std::string_view input) {
   const std::optional<TargetLine> line = ParseTargetLine(input);
   Expect(!line || !line->coins || (*line->coins >= 1 && *line->coins <= kMaxCoinTarget), "coins are bounded");
@@ -77,6 +83,7 @@ Reader ChosenReader() {
       {"target-line", TargetLines},
       {"date", Dates},
       {"country", CountryReplies},
+{"promotion-cache", PromotionCaches},
   };
   const char* name = std::getenv("ZESTWICK_READER");
   const auto found = readers.find(name ? name : "");
