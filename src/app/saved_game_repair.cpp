@@ -16,7 +16,7 @@ using namespace SharedPreferences;
 
 constexpr int kMostStars = 3;
 /// More than anyone can win or buy, and little enough to be added to.
-constexpr int kLargestStock = 999'999'999;
+constexpr int kLargestCount = 999'999'999;
 constexpr float kLongestRefillSeconds = 1800;
 
 template <class T>
@@ -92,10 +92,11 @@ void RepairProgress() {
   Derive(Keys, 0, kLevelCount, progress.keys);
   if (progress.hadSpoiltKey) Prefs::SetInt(Keys, progress.keys);
   Derive(HighestLevelUnlocked, 0, kLevelCount, progress.levelsWon);
-  // Without these two the game would take the player for a new one, and wipe the levels' stars.
+  // Without these the game would take the player for a new one, and lock the levels again.
   const LevelPlace last = PlaceOfLevel(kLevelCount - 1);
   Derive(RestLevelsInitiallyLocked, 0, 1, Prefs::Has(LevelStateKey(last.restaurant, last.level)) ? 1 : 0);
   DeriveFlag(DirectedGamePlay, progress.levelsWon > 0);
+  DeriveFlag("Level1Win", progress.levelsWon > 0);
   if (Prefs::Has(latestUnlockedRestaurant) &&
       UnlockPosition(Prefs::GetInt(latestUnlockedRestaurant, -1)) < 0) {
     Replace(latestUnlockedRestaurant, PlaceOfLevel(Prefs::GetInt(Keys)).restaurant);
@@ -112,10 +113,11 @@ void RepairKitchen(int restaurant) {
   BoundAll(CookingTimeUpgrade[restaurant], 0.0f, (Upgrade::kTopLevel - 1) * GameData::CookingTimeDecrease);
 }
 
-void RepairStocks() {
-  BoundAll(std::array{coinsCount, diamondsCount, MoreCustomersAmount, MoreTimeAmount}, 0, kLargestStock);
-  BoundAll(BoosterCount, 0, kLargestStock);
-  BoundAll(SaveMessageAmount, 0, kLargestStock);
+void RepairCounts() {
+  BoundAll(std::array{GameOverCounter, ComparableRateCounter, AdsCounterComp, VOG_coins}, 0, kLargestCount);
+  BoundAll(std::array{coinsCount, diamondsCount, MoreCustomersAmount, MoreTimeAmount}, 0, kLargestCount);
+  BoundAll(BoosterCount, 0, kLargestCount);
+  BoundAll(SaveMessageAmount, 0, kLargestCount);
   Bound("Lifes", 0, InitScript::CapOfLife);
   Bound("RestLifeTimer", -kLongestRefillSeconds, kLongestRefillSeconds);
 }
@@ -125,7 +127,7 @@ void RepairStocks() {
 void RepairSavedGame() {
   RepairProgress();
   for (int restaurant = 0; restaurant < kRestaurantCount; ++restaurant) RepairKitchen(restaurant);
-  RepairStocks();
+  RepairCounts();
   for (const std::string_view volume : {SoundLevel, MusicLevel}) {
     Derive(volume, 0, AudioController::kFullLevel, AudioController::kFullLevel);
   }

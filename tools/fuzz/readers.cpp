@@ -83,7 +83,7 @@ Reader ChosenReader() {
       {"target-line", TargetLines},
       {"date", Dates},
       {"country", CountryReplies},
-{"promotion-cache", PromotionCaches},
+      {"promotion-cache", PromotionCaches},
   };
   const char* name = std::getenv("ZESTWICK_READER");
   const auto found = readers.find(name ? name : "");
