@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iomanip>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -11,11 +13,19 @@ namespace zest {
 
 namespace chrono = std::chrono;
 
-DateTime ToLocalTime(chrono::system_clock::time_point moment) {
-  const std::time_t universal = chrono::system_clock::to_time_t(moment);
+namespace {
+
+/// In whole seconds, for the system clock's own unit holds only the years from 1678 to 2262.
+DateTime InLocalTime(std::time_t universal) {
   std::tm local{};
   localtime_r(&universal, &local);
   return DateTime(chrono::seconds(universal + local.tm_gmtoff));
+}
+
+}  // namespace
+
+DateTime ToLocalTime(chrono::system_clock::time_point moment) {
+  return InLocalTime(chrono::system_clock::to_time_t(moment));
 }
 
 std::string ToDateText(DateTime moment) {
@@ -41,6 +51,14 @@ DateTime ParseDateText(std::string_view text) {
                           chrono::minutes(field(14, 2)) + chrono::seconds(field(17, 2));
   // A field that is out of range has carried over into the next, and so no longer reads the same.
   return moment > kZeroDate && ToDateText(moment) == text ? moment : kZeroDate;
+}
+
+DateTime ParseHttpDate(const std::string& header) {
+  std::istringstream text(header);
+  text.imbue(std::locale::classic());
+  std::tm universal{};
+  text >> std::get_time(&universal, "%a, %d %b %Y %H:%M:%S GMT");
+  return text ? InLocalTime(timegm(&universal)) : kZeroDate;
 }
 
 }  // namespace zest

@@ -24,4 +24,7 @@ std::string ToDateText(DateTime moment);
 /// `kZeroDate` for an empty text and for anything else that is not a date text.
 DateTime ParseDateText(std::string_view text);
 
+/// "Mon, 09 Mar 2026 07:05:00 GMT" in local time; `kZeroDate` for anything else.
+DateTime ParseHttpDate(const std::string& header);
+
 }  // namespace zest

@@ -37,6 +37,11 @@ TEST(DateText, ReadsBackWhatItWrote) {
   EXPECT_EQ(ToDateText(kZeroDate), "0001-01-01 00:00:00");
 }
 
+TEST(DateText, AServerMayNameAnyYear) {
+  EXPECT_TRUE(ToDateText(ParseHttpDate("Tue, 15 Jun 9999 12:00:00 GMT")).starts_with("9999-06-1"));
+  EXPECT_EQ(ParseHttpDate("soon"), kZeroDate);
+}
+
 TEST(DateText, AnythingElseMeansNever) {
   for (const char* text :
        {"", "yesterday", "2027-02-29 10:00:00", "2027-13-01 10:00:00", "2027-01-01 24:00:00", "2027-01-01",

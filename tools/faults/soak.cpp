@@ -1,4 +1,6 @@
 // The monkey's long runs.
+#include <cstdlib>
+
 #include "driver/level_opening.h"
 #include "driver/monkey.h"
 #include "driver/player/campaign.h"
@@ -16,7 +18,7 @@ namespace {
 
 using enum Event::Kind;
 
-constexpr int kShortestSpell = 5, kLongestSpell = 60;
+constexpr int kShortestSpell = 5, kLongestSpell = 60, kLongestIdling = 150;
 constexpr int kHour = 3600, kDay = 24 * kHour;
 constexpr int kAbsences[] = {0, 2, 90, kHour / 2, 5 * kHour, kDay, kDay, 2 * kDay, 9 * kDay, -kHour};
 constexpr Vec2 kWindowSizes[] = {{1334, 750}, {2436, 1125}, {2048, 1536}, {500, 900}};
@@ -52,18 +54,19 @@ void ChangeNetwork(Driver& driver) {
 /// The monkey would never win a level, and so never see what comes after a win.
 void LetThePlayerCook(Driver& driver) { Campaign(driver).FinishLevel(); }
 
-void LeaveAlone(Driver& driver) { driver.Wait(static_cast<float>(Roll(driver.chance(), 1, kLongestSpell))); }
+void LeaveAlone(Driver& driver) { driver.Wait(static_cast<float>(Roll(driver.chance(), 1, kLongestIdling))); }
 
 constexpr void (*kInterruptions[])(Driver&) = {
     Minimise,   Minimise,         QuitAndReturn,    Crash,           ResizeWindow, ChangeNetwork,
     LeaveAlone, LetThePlayerCook, LetThePlayerCook, LetThePlayerCook};
 
-/// What a publisher may have switched on, and what a player may have bought.
+/// What a player may have bought, and whether their clock is trusted.
 void VaryCircumstances(Driver& driver) {
   using namespace SharedPreferences;
   const auto toss = [&] { return Roll(driver.chance(), 0, 1) == 1; };
-  for (const std::string_view key : {IsStoryEnabled, ShowPolicyPopup, CanRate, Rewarded_Rate_Ios})
-    Prefs::SetString(key, toss() ? "YES" : "NO");
+  // The lists' server tells the real date, which is never the driver's.
+  if (const char* server = std::getenv("ZESTWICK_INDEX_URL"); server && toss() && toss())
+    setenv("ZESTWICK_CLOCK_URL", server, 1);
   constexpr int kRiches = 2000;
   for (const std::string_view key : {coinsCount, diamondsCount}) {
     if (toss()) Prefs::SetInt(key, toss() ? kRiches : 0);

@@ -66,6 +66,7 @@ void TargetLines(std::string_view input) {
 void Dates(std::string_view input) {
   const DateTime date = ParseDateText(input);
   Expect(ParseDateText(ToDateText(date)) == date, "a date reads as it was written");
+  ToDateText(ParseHttpDate(std::string(input)));
 }
 
 void CountryReplies(std::string_view input) {

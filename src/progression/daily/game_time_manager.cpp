@@ -1,8 +1,6 @@
 #include "progression/daily/game_time_manager.h"
 
 #include <algorithm>
-#include <iomanip>
-#include <sstream>
 
 #include "data/saved_values.h"
 #include "data/shared_preferences.h"
@@ -18,15 +16,6 @@ namespace {
 using namespace SharedPreferences;
 
 constexpr float kPatienceSeconds = 5;
-
-/// "Mon, 09 Mar 2026 07:05:00 GMT" in local time; `kZeroDate` for anything else.
-DateTime ParseHttpDate(const std::string& header) {
-  std::istringstream text(header);
-  text.imbue(std::locale::classic());
-  std::tm universal{};
-  text >> std::get_time(&universal, "%a, %d %b %Y %H:%M:%S GMT");
-  return text ? ToLocalTime(std::chrono::system_clock::from_time_t(timegm(&universal))) : kZeroDate;
-}
 
 void AdvanceCalendar(DateTime today) {
   if (Prefs::Flag(CanReciveDailyReward)) return;
