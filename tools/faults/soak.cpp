@@ -103,11 +103,19 @@ class WatchedMonkey {
   double secondsLeft;
 };
 
+/// So that the customers run out before the time does, which brings an offer of its own.
+void KeepOneCustomer() {
+  GameData::customersOrder.resize(1);
+  GameData::customerCount = 1;
+}
+
 /// The first level holds the kitchen's tutorial; the others are drawn by chance.
 void SoakLevels(Driver& driver, const TrialSetup& setup, int restaurant) {
   WatchedMonkey monkey(driver, setup);
   for (int level = 0; !monkey.IsTired(); level = Roll(driver.chance(), 0, kLevelsInEveryKitchen - 1)) {
-    OpenLevel(driver, restaurant, level);
+    const bool isQuiet = level > 0 && Roll(driver.chance(), 0, 2) == 0;
+    OpenLevel(driver, restaurant, level, isQuiet ? KeepOneCustomer : nullptr);
+    if (isQuiet) LeaveAlone(driver);
     monkey.PlayASpell(AutoPlayer::IsInKitchen);
     Campaign(driver).FinishLevel();
     monkey.Check();
