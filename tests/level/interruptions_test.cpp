@@ -82,6 +82,16 @@ TEST_F(Interruptions, MoreTimeIsFreeOnceAndThenCostsFortyGems) {
   EXPECT_EQ(Time::Scale(), 0);
 }
 
+TEST_F(Interruptions, ATapMeantForTheKitchenDoesNotAnswerAnOffer) {
+  OpenLevel(kNuggetsRestaurant, 4, {.orders = {"D", "D"}, .seconds = 8});
+  Until("AddTimeBtn");
+  Wait(0.25s);
+  for (const char* button : {"AddTimeBtn", "GiveUpBtn"}) TapOn(Shown(button));
+  Wait(2s);
+  EXPECT_TRUE(CanTap("AddTimeBtn"));
+  EXPECT_EQ(Level().seconds, 1);
+}
+
 TEST_F(Interruptions, DecliningMoreTimeLosesTheLevelAndReplayStartsItAgain) {
   OpenLevel(kNuggetsRestaurant, 0, {.orders = {"D", "D"}, .seconds = 8});
   Until("AddTimeBtn");

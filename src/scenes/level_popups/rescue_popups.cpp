@@ -26,6 +26,14 @@ struct OfferTexts {
   Label& note;
 };
 
+/// An offer comes up under a busy finger, and a tap that was meant for the kitchen must not answer it.
+class DeafWhileOpening : public Component {
+  void OnEnable() override {
+    object().takesPresses = false;
+    AfterReal(Kit::kOpeningSeconds, [this] { object().takesPresses = true; });
+  }
+};
+
 void AddBuyButton(Object& window, RescueOffer& offer, const OfferLook& look) {
   Button& buy =
       Kit::AddButton(window, look.buyButton, {.at = Kit::Footer(window, 130), .size = {290, 96}}, look.onBuy);
@@ -38,6 +46,7 @@ void AddBuyButton(Object& window, RescueOffer& offer, const OfferLook& look) {
 
 OfferTexts AddOffer(RescueOffer& offer, const OfferLook& look) {
   Object& window = Kit::AddPopup(offer, {.title = look.title, .size = {780, 480}, .at = {70, -8}});
+  window.Add<DeafWhileOpening>();
   Kit::AddChefBeside(window, "chef/worried");
   Kit::AddRays(window, {-215, 48}, 300);
   Image& icon = Kit::AddIcon(window, look.icon, {-215, 48}, 170);
