@@ -137,8 +137,8 @@ void KillCampaign(const TrialSetup& setup) {
   const std::vector<std::string> keys = ProgressKeys();
   int ends[2];
   Require(pipe(ends) == 0, "no pipe can be made");
-  fcntl(ends[0], F_SETPIPE_SZ,
-        1);  // The least there is, or the game would run seconds ahead of the killer's aim.
+  // The smallest there is, or the game would run seconds ahead of the killer's aim.
+  fcntl(ends[0], F_SETPIPE_SZ, 1);
   const pid_t victim = fork();
   Require(victim >= 0, "no process can be started");
   close(ends[victim == 0 ? 0 : 1]);
