@@ -2,7 +2,9 @@
 #include "driver/player/campaign.h"
 #include "engine/widgets/scroll_view.h"
 #include "progression/challenges/challenge_table.h"
+#include "progression/challenges/daily_challenge_popup.h"
 #include "progression/daily_test.h"
+#include "progression/keys/level_keys.h"
 
 namespace zest {
 namespace {
@@ -145,6 +147,18 @@ TEST_F(Awards, AChallengeThatThereIsNoRoomForIsLeftOut) {
   CloseWindow("AwardsWindow");
   Tap("AchievementsBtn");
   EXPECT_TRUE(Sees("AchievementPage"));
+}
+
+TEST_F(Awards, TheKitchenChallengeCountsOneKitchenWhicheverItNames) {
+  SaveProgress(60);
+  BeginChallengeDay(3);
+  Tap("ChallengeBtn");
+  Tap("Challenge0/AcceptBtn");
+  ASSERT_GT(Int("CAN_Kitchen"), 1);
+  SetInt(Key("C_KFullyUpgrade", LatestUnlockedRestaurant()), 1);
+  ShowChallengesAnew();
+  EXPECT_TRUE(CanTap("Challenge0/Gift/CollectBtn"));
+  EXPECT_EQ(Shown("Challenge0").Get<ChallengeConfig>()->progressTxt->text, "1/1");
 }
 
 TEST_F(Awards, ChallengesWaitForTheSixthLevel) {

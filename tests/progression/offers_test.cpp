@@ -102,6 +102,9 @@ TEST_F(Offers, TheButtonsDayAlsoPassesWhileThePlayerIsAway) {
   ComeBackAfter(1min);
   VisitMap();
   EXPECT_THAT(TextOf("SpecialOffersBtn"), StartsWith("23:59:5"));
+  ComeBackAfter(25h);
+  Wait(10s);
+  EXPECT_THAT(TextOf("SpecialOffersBtn"), StartsWith("23:59:4")) << "a long absence begins a new day";
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ void DailyChallengePopup::AddBar(const DailyChallengeSystem::Challenges& challen
   bar.titleTxt->text = challenge.ChalTitle;
   bar.descpTxt->text = challenge.ChalDiscp;
   bar.timetxt->text = fmt::format("{}\n  H", challenge.TimeLimit);
-  bar.progressTxt->text = fmt::format("{}/{}", progress, challenge.AmountNeeded);
+  bar.progressTxt->text = fmt::format("{}/{}", progress, needed);
   bar.prize->Show(RewardOfChallenge(shownDay, place));
   bar.SetFillImage(static_cast<float>(progress) / static_cast<float>(needed));
   bar.SetBarBtnsStates(Prefs::Flag(Key(ACAccepted, kind)));

@@ -34,11 +34,7 @@ void SpTimerBtn::OnFrame() {
 
 bool SpTimerBtn::CheckPassedTime() {
   const float elapsed = SecondsSince(SpTimerBtnScript::DateOfExit);
-  if (elapsed > TotalTimeForRestLife) {
-    SpTimerBtnScript::RestLifeTimer = 0;
-    return false;
-  }
-  TimeCount(elapsed);
+  elapsed > TotalTimeForRestLife ? ResetTimer() : TimeCount(elapsed);
   return SpTimer->IsActive();
 }
 

@@ -39,7 +39,7 @@ class SpTimerBtn : public Component {
   void OnForeground() override { startTimer = false; }
 
   static void MarkExit();
-  /// Counts the time away; false if that was more than the whole day.
+  /// Counts the time away; false if that ran the time out. After more than a whole day a new one begins.
   bool CheckPassedTime();
   void TimeCount(float seconds);
 

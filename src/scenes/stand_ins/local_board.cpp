@@ -36,7 +36,7 @@ void ShowPlace(Object& card, int place, int score) {
 void ShowEmptyBoard(Object& card) {
   Object& tray = Sheet::AddPatch(card, "Empty", {0, 38}, {556, 304});
   Kit::AddIcon(tray, "icons/trophy", {0, 36}, 170);
-  Kit::AddLabel(tray, "No scores on this board", {0, -96}, {500, 48}, Kit::Heading(30, Sheet::kSlate));
+  Kit::AddLabel(tray, "No scores yet. Happy cooking!", {0, -96}, {500, 48}, Kit::Heading(30, Sheet::kSlate));
 }
 
 }  // namespace
