@@ -19,16 +19,19 @@ constexpr float kPatienceSeconds = 5;
 
 void AdvanceCalendar(DateTime today) {
   if (Prefs::Flag(CanReciveDailyReward)) return;
-  const bool streakGoesOn = today == DateOf(SavedDate(DateForNextReward));
-  if (!streakGoesOn && today == DateOf(SavedDate(DateForClaimReward))) return;
+  const DateTime nextRewardDay = DateOf(SavedDate(DateForNextReward));
+  const DateTime rewardReciveDay = DateOf(SavedDate(DateForClaimReward));
+  const bool streakGoesOn = today == nextRewardDay;
+  if (!streakGoesOn && today == rewardReciveDay) return;
   const int claimed = std::clamp(Prefs::GetInt(DailyRewardCounter), 0, kCalendarDays);
   Prefs::SetFlag(CanReciveDailyReward, true);
   Prefs::SetInt(DailyRewardCounter, streakGoesOn ? claimed % kCalendarDays + 1 : 1);
 }
 
 void AdvancePlayDay(DateTime now) {
+  const DateTime currentPlayDayDate = DateOf(SavedDate(CurrentPlayDayDate));
   const DateTime nextPlayDayDate = DateOf(SavedDate(NextPlayDayDate));
-  const bool isFirstPlay = DateOf(SavedDate(CurrentPlayDayDate)) == nextPlayDayDate;
+  const bool isFirstPlay = currentPlayDayDate == nextPlayDayDate;
   if (!isFirstPlay && now < nextPlayDayDate) return;
   SaveDate(CurrentPlayDayDate, now);
   SaveDate(NextPlayDayDate, now + std::chrono::days(1));

@@ -26,13 +26,10 @@ constexpr Reminder kReminders[] = {
      "bin!♨️♨️"},
     {1h, "Special day for your Restaurant!👨🏼🍳",
      "👨🏼🍳A true chef doesn’t take a long break👨🏼🍳return to show everyone who the true "
-     "kitchen "
-     "warrior "
-     "is!"},
+     "kitchen warrior is!"},
     {12h, "Need Help for making yummy Cuisines🌮?",
      "Hey! I am here, I will be helping you.🌮?❓,It’s not fair to keep your customers waiting in the "
-     "queue "
-     "for your bestsellers!"},
+     "queue for your bestsellers!"},
     {24h, "Are you New to Cooking👩👨🍳?",
      "The best is yet to unfold.👩👨🍳,return to your kitchen to explore the pantry full of exotic ingredients "
      "as a reward!"},

@@ -24,7 +24,7 @@ void MedalCounter::OnClickMadelBar() {
   PlaySound(Sound::ButtonClick, object());
   ResSceneControler::resID = ResSceneControler::lUR;
   ResSceneControler::resIndex = ResSceneControler::lURIndex;
-  ResSceneControler::Instance->ShowKeysInfo();
+  ResSceneControler::Instance->ShowInfoPopup();
 }
 
 }  // namespace zest

@@ -17,6 +17,10 @@ namespace {
 constexpr int kBoughtKeyStars = 3;
 constexpr int kKeysBoughtEvent = 2, kRestaurantUnlockedEvent = 3;
 
+// By face.
+constexpr std::array kTitles{"Keys Info", "Keys Needed!", "New Restaurant!"};
+constexpr std::array kButtonTexts{"Ok", "Find", "Lets Play"};
+
 }  // namespace
 
 void MedalsInfoPop::OnEnable() {
@@ -59,28 +63,24 @@ void MedalsInfoPop::ShowFace(Face shown) {
   celebration->SetActive(celebrates);
   closeBtnObject->SetActive(!celebrates);
   buyMadelsBtn->SetActive(face == Face::kKeysNeeded);
-  SetTexts();
+  SetTitleText(face);
+  SetDetailText(face);
+  unlockPlayTxt->text = kButtonTexts.at(static_cast<int>(face));
 }
 
-void MedalsInfoPop::SetTexts() {
-  switch (face) {
+void MedalsInfoPop::SetTitleText(Face text) { titleText->text = kTitles.at(static_cast<int>(text)); }
+
+void MedalsInfoPop::SetDetailText(Face text) {
+  switch (text) {
     case Face::kKeysInfo:
-      titleText->text = "Keys Info";
       details->text = fmt::format("Collect {} remaining key to clear this Restaurant.",
                                   GameData::LevelsNumByRes.at(lURIndex) - keys);
-      unlockPlayTxt->text = "Ok";
       break;
     case Face::kKeysNeeded:
-      titleText->text = "Keys Needed!";
       details->text = fmt::format("You haven't got keys in {} levels.\nGet missing keys or buy them now!",
                                   MissingCount());
-      unlockPlayTxt->text = "Find";
       break;
-    case Face::kNewRestaurant:
-      titleText->text = "New Restaurant!";
-      details->text = "Congratulations! You have Unlocked a New Restaurant";
-      unlockPlayTxt->text = "Lets Play";
-      break;
+    case Face::kNewRestaurant: details->text = "Congratulations! You have Unlocked a New Restaurant"; break;
   }
 }
 

@@ -40,7 +40,8 @@ class MedalsInfoPop : public Popup {
   void SetUiforKeys();
   void SetUiforNewRes();
   void ShowFace(Face shown);
-  void SetTexts();
+  void SetTitleText(Face text);
+  void SetDetailText(Face text);
   /// Lists the levels of the latest restaurant that were won without their key.
   bool IsKeyMising();
   int MissingCount() const { return static_cast<int>(missinglevelsNumbers.size()); }

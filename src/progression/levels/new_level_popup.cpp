@@ -180,7 +180,7 @@ void NewLevelPopup::FindBtnPressed() {
 
 void NewLevelPopup::CloseThisPopup() {
   PlayClick();
-  Close();
+  HideThisPopup();
 }
 
 }  // namespace zest

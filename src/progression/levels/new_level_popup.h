@@ -48,6 +48,7 @@ class NewLevelPopup : public Popup {
   void SetFindKeyBtn();
   int GetLevelIndex(int level) const;
   void ScrollNow();
+  void HideThisPopup() { Close(); }
   Routine ShowFirstTut();
   Routine SetScrollerPosition();
   Routine FindMissingKey();

@@ -7,11 +7,11 @@
 #include "services/ads/ads_handler.h"
 #include "services/analytics/track_analytics.h"
 #include "services/store/buy_coins_pop.h"
+#include "services/store/store_manager.h"
 
 namespace zest {
 namespace {
 
-constexpr int kLackOfGems = 1;
 constexpr int kBoughtWithGems = 1, kWatchedVideo = 2;
 
 }  // namespace
@@ -19,7 +19,7 @@ constexpr int kBoughtWithGems = 1, kWatchedVideo = 2;
 void NoLifePopup::OnBuyWithGems() {
   PlayClick();
   if (Prefs::GetInt(SharedPreferences::diamondsCount) < kGemPrice) {
-    BuyCoinsPop::Open(*object().parent(), kLackOfGems);
+    BuyCoinsPop::Open(*object().parent(), StoreManager::kGemsTab);
     return;
   }
   Prefs::Add(SharedPreferences::diamondsCount, -kGemPrice);

@@ -18,7 +18,6 @@ namespace zest {
 namespace {
 
 constexpr int kFrameRate = 60;
-constexpr int kGemsTab = 1;
 
 }  // namespace
 
@@ -91,7 +90,7 @@ void ResSceneControler::OpenLevelPopup() {
   newLevelPopp->SetActive(true);
 }
 
-void ResSceneControler::ShowKeysInfo() {
+void ResSceneControler::ShowInfoPopup() {
   if (Prefs::Flag(SharedPreferences::HasGameEnded)) {
     Instantiate(congratsPopup, *canvas);
   } else {
@@ -106,7 +105,7 @@ void ResSceneControler::OpenSpecificStore(int id) {
   StoreManager::Open(*canvas, id);
 }
 
-void ResSceneControler::StoreBtnClicked() { OpenSpecificStore(kGemsTab); }
+void ResSceneControler::StoreBtnClicked() { OpenSpecificStore(StoreManager::kGemsTab); }
 
 void ResSceneControler::BackToMainMenu() {
   PlayClick();

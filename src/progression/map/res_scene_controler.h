@@ -42,7 +42,7 @@ class ResSceneControler : public Component {
   void SelectRestaurant(int resNumber);
   void SetResKeyIndicator(int resNum);
   /// The key popup or, once the game is finished, the congratulations.
-  void ShowKeysInfo();
+  void ShowInfoPopup();
 
   // The map's buttons.
   void OpenSpecificStore(int id);

@@ -50,7 +50,7 @@ void SelectWorldControl::OpenInfoPopup() {
   PlaySound(Sound::ButtonClick, object());
   if (TutorialLevelScreen::isTutorialActive) return;
   ResSceneControler::resID = restaurantNumber;
-  ResSceneControler::Instance->ShowKeysInfo();
+  ResSceneControler::Instance->ShowInfoPopup();
 }
 
 }  // namespace zest

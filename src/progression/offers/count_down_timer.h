@@ -16,10 +16,11 @@ class sd : public Popup {
 
   /// Closes whether or not the purchase goes through.
   void BuyEO();
-  void ClosePopup() { Close(); }
+  void ClosePopup() { HidethisPopup(); }
 
  private:
   void OnEnable() override;
+  void HidethisPopup() { Close(); }
 };
 
 /// Counts the hour down while the map is shown, and then takes the offer away.

@@ -9,11 +9,10 @@
 #include "progression/map/tutorial_level_screen.h"
 #include "services/analytics/track_analytics.h"
 #include "services/store/buy_coins_pop.h"
+#include "services/store/store_manager.h"
 
 namespace zest {
 namespace {
-
-constexpr int kLackOfCoins = 0, kLackOfGems = 1;
 
 Key FullKitchenKey(int restaurant) { return {SharedPreferences::IsKitchenFullyUpgraded, restaurant}; }
 
@@ -175,7 +174,8 @@ void KitchenUpgradeItems::OnUpgradeBtn() {
     UnlockSelectedItem();
   } else {
     PlaySound(Sound::ButtonClickError, object());
-    BuyCoinsPop::Open(Scenes::CurrentCanvas(), upgrade.IsProduct() ? kLackOfGems : kLackOfCoins);
+    BuyCoinsPop::Open(Scenes::CurrentCanvas(),
+                      upgrade.IsProduct() ? StoreManager::kGemsTab : StoreManager::kCoinsTab);
   }
   HideInfoPopup();
 }

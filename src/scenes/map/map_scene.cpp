@@ -25,6 +25,7 @@
 #include "scenes/map/map_frame.h"
 #include "scenes/map/map_tutorial.h"
 #include "scenes/upgrades/upgrade_popup.h"
+#include "services/store/store_manager.h"
 
 namespace zest {
 namespace {
@@ -33,7 +34,7 @@ using Kit::Tint;
 using Map = ResSceneControler;
 
 void AddCounters(MapFrame& frame) {
-  constexpr int kCounters = 4, kCoinsTab = 0, kGemsTab = 1;
+  constexpr int kCounters = 4;
   constexpr float kPitch = 262, kWidth = 210;
   const auto place = [](int index) { return Vec2(Kit::InRow(index, kCounters, kPitch), 0); };
   Object& bar = frame.topBar;
@@ -43,11 +44,11 @@ void AddCounters(MapFrame& frame) {
     Instantiate("LifeTimeShop", canvas);
   });
   Kit::AddCounter(bar, "CoinBar", "icons/coin", place(1), kWidth,
-                  Call(frame.map, &Map::OpenSpecificStore, kCoinsTab))
+                  Call(frame.map, &Map::OpenSpecificStore, StoreManager::kCoinsTab))
       .object()
       .Add<CoinsCounter>();
   Kit::AddCounter(bar, "GemBar", "icons/gem", place(2), kWidth,
-                  Call(frame.map, &Map::OpenSpecificStore, kGemsTab))
+                  Call(frame.map, &Map::OpenSpecificStore, StoreManager::kGemsTab))
       .object()
       .Add<GemsCounter>();
   Label& keys = Kit::AddCounter(bar, "MedalBar", "icons/key", place(3), kWidth);

@@ -61,10 +61,8 @@ void BuildNoVideo(Object& root) {
   Kit::Sway(Kit::AddImage(window, "store/no-video", {0, 62}, {230, 184}).object(), 2, 3);
   Kit::AddLabel(window, "No video is available right now.\nPlease try again later.", {0, -88}, {500, 90},
                 Kit::Body(28));
-  Kit::AddButton(window, "OkBtn", {.text = "OK", .at = Kit::Footer(window)}, [&popup] {
-    popup.PlayClick();
-    popup.Close();
-  });
+  Kit::AddButton(window, "OkBtn", {.text = "OK", .at = Kit::Footer(window)},
+                 [&popup] { AdsHandler::CloseNoVideoPopup(popup); });
 }
 
 /// Returns its amount; `Kit::Holder` of that is the whole prize.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
-
 namespace zest {
 namespace {
 
@@ -12,11 +10,10 @@ constexpr int kMostDoublings = 6;
 
 }  // namespace
 
-void AdSupply::Initialize() {
-  network.Listen(unit, [self = Ref(*this)](AdNetwork::Notice notice, std::string_view errorCode) {
-    if (self) self->Hear(notice, errorCode);
+void AdSupply::Listen(AdNetwork::Listener listener) {
+  network.Listen(unit, [self = Ref(*this), listener](AdNetwork::Notice notice, std::string_view errorCode) {
+    if (self) listener(notice, errorCode);
   });
-  Load();
 }
 
 bool AdSupply::Show() {
@@ -25,40 +22,12 @@ bool AdSupply::Show() {
   return true;
 }
 
-void AdSupply::Hear(AdNetwork::Notice notice, std::string_view errorCode) {
-  const std::string_view name = unit.format == AdFormat::kRewarded ? "Rewarded ad" : "Interstitial";
-  using enum AdNetwork::Notice;
-  switch (notice) {
-    case kLoaded:
-      Log::Info("{} loaded", name);
-      retryAttempt = 0;
-      break;
-    case kLoadFailed:
-      Log::Info("{} failed to load with error code: {}", name, errorCode);
-      RetryLater();
-      break;
-    case kDisplayFailed:
-      Log::Info("{} failed to display with error code: {}", name, errorCode);
-      Load();
-      break;
-    case kHidden:
-      Log::Info("{} dismissed", name);
-      Load();
-      if (onDismissed) onDismissed();
-      break;
-    case kDisplayed: Log::Info("{} displayed", name); break;
-    case kClicked: Log::Info("{} clicked", name); break;
-    case kReceivedReward: Log::Info("{} received reward", name); break;
-    case kRevenuePaid: Log::Info("{} revenue paid", name); break;
-  }
-}
-
-void AdSupply::RetryLater() {
+void AdSupply::RetryLater(std::function<void()> load) {
   retryAttempt = std::min(retryAttempt + 1, kMostDoublings);
   if (IsRunning(retry)) Stop(retry);  // Or each video asked for in vain would add a chain of retries.
-  retry = After(static_cast<float>(1 << retryAttempt), [this] {
+  retry = After(static_cast<float>(1 << retryAttempt), [this, load] {
     retry = 0;
-    Load();
+    load();
   });
 }
 

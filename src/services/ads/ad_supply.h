@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include "engine/core/component.h"
 #include "services/ads/ad_network.h"
@@ -13,19 +12,16 @@ class AdSupply : public Component {
  public:
   AdSupply(AdNetwork& network, AdNetwork::Unit unit) : network(network), unit(unit) {}
 
-  /// The player has closed an advertisement, and the next one has been asked for.
-  std::function<void()> onDismissed;
-
-  /// Listens to the network and asks for the first advertisement.
-  void Initialize();
+  /// The listener hears nothing once this is gone.
+  void Listen(AdNetwork::Listener listener);
   void Load() { network.Load(unit); }
   /// False if none is ready.
   bool Show();
+  /// Runs `load` after a wait that doubles with each failure in a row.
+  void RetryLater(std::function<void()> load);
+  void ForgetFailures() { retryAttempt = 0; }
 
  private:
-  void Hear(AdNetwork::Notice notice, std::string_view errorCode);
-  void RetryLater();
-
   AdNetwork& network;
   AdNetwork::Unit unit;
   int retryAttempt = 0;  ///< Loads that have failed in a row.

@@ -28,14 +28,13 @@ void AdsHandler::OnStart() {
   interstitials =
       object().Add<AdSupply>(*network, AdNetwork::Unit{AdFormat::kInterstitial, InterstitialAdUnitId});
   videos = object().Add<AdSupply>(*network, AdNetwork::Unit{AdFormat::kRewarded, RewardedAdUnitId});
-  videos->onDismissed = Call(*this, &AdsHandler::RewardPlayer);
   network->Initialize(ServiceValue(ServiceSetting::kAdsKey), Call(*this, &AdsHandler::InitializeAds));
 }
 
 void AdsHandler::InitializeAds() {
   Log::Info("The advertisement service is initialised");
-  interstitials->Initialize();
-  videos->Initialize();
+  InitializeInterstitialAds();
+  InitializeRewardedAds();
 }
 
 void AdsHandler::ShowPopupsAds() {
@@ -69,9 +68,16 @@ void AdsHandler::ShowRewardedAds(std::function<void()> action) {
 bool AdsHandler::ShowRewardedAd() {
   if (!videos) return false;
   if (videos->Show()) return true;
-  videos->Load();
+  LoadRewardedAd();
   return false;
 }
+
+void AdsHandler::CloseNoVideoPopup(Popup& noAdsAwailable) {
+  noAdsAwailable.PlayClick();
+  NovideoAdsClosing(noAdsAwailable);
+}
+
+void AdsHandler::NovideoAdsClosing(Popup& noAdsAwailable) { noAdsAwailable.Close(); }
 
 // Paid when the video closes, whether or not the network says that it was earned.
 void AdsHandler::RewardPlayer() {

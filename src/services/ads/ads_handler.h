@@ -11,6 +11,7 @@ namespace zest {
 
 class AdSupply;
 class DoubleMyReward;
+class Popup;
 
 /// The static operations may be called at any time: without the kept handler they do nothing.
 class AdsHandler : public Component {
@@ -39,6 +40,8 @@ class AdsHandler : public Component {
   static void ShowRewardedAds(std::function<void()> action = {});
   /// The same for this reward, with the offer to double it afterwards.
   static void WatchVideoFor(std::string_view rewardType, std::function<void()> action = {});
+  /// The OK button of that notice.
+  static void CloseNoVideoPopup(Popup& noAdsAwailable);
 
  private:
   void OnCreate() override;
@@ -46,8 +49,28 @@ class AdsHandler : public Component {
   void InitializeAds();
   static void ShowInterstitial(std::string_view placeSwitch);
   bool ShowRewardedAd();
+  static void NovideoAdsClosing(Popup& noAdsAwailable);
   void RewardPlayer();
   void OfferToDouble(std::string_view rewardType, Payout paid);
+
+  void InitializeInterstitialAds();
+  void LoadInterstitial();
+  void OnInterstitialLoadedEvent();
+  void OnInterstitialFailedEvent(std::string_view errorCode);
+  void InterstitialFailedToDisplayEvent(std::string_view errorCode);
+  void OnInterstitialDismissedEvent();
+  static void OnInterstitialRevenuePaidEvent();
+
+  void InitializeRewardedAds();
+  void LoadRewardedAd();
+  void OnRewardedAdLoadedEvent();
+  void OnRewardedAdFailedEvent(std::string_view errorCode);
+  void OnRewardedAdFailedToDisplayEvent(std::string_view errorCode);
+  void OnRewardedAdDismissedEvent();
+  static void OnRewardedAdDisplayedEvent();
+  static void OnRewardedAdClickedEvent();
+  static void OnRewardedAdReceivedRewardEvent();
+  static void OnRewardedAdRevenuePaidEvent();
 
   Ref<AdSupply> interstitials;
   Ref<AdSupply> videos;

@@ -50,12 +50,12 @@ void DoubleMyReward::ShowVideoAd() {
 Routine DoubleMyReward::DisableDoubleBtn() {
   dRbtn->interactable = false;
   co_await Seconds(kSecondsToReadDoubledReward);
-  Close();
+  DistroyThisPopup();
 }
 
 void DoubleMyReward::ClosePopup() {
   PlayClick();
-  Close();
+  DistroyThisPopup();
 }
 
 }  // namespace zest

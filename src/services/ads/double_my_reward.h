@@ -26,6 +26,7 @@ class DoubleMyReward : public Popup {
  private:
   void OnEnable() override;
   Routine DisableDoubleBtn();
+  void DistroyThisPopup() { Close(); }
 };
 
 }  // namespace zest

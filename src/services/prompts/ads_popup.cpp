@@ -14,13 +14,13 @@ void AdsPopup::BuyRemoveAds() {
 
 Routine AdsPopup::CheckForPurchase() {
   co_await Until([] { return Prefs::Flag(SharedPreferences::RemoveAds); });
-  Close();
+  CloseMe();
 }
 
 void AdsPopup::CloseAdsPopup() {
   PlayBtnSound();
   AdsHandler::ShowAdsAtGameWin();
-  Close();
+  CloseMe();
 }
 
 }  // namespace zest

@@ -17,6 +17,7 @@ class AdsPopup : public Popup {
 
  private:
   Routine CheckForPurchase();
+  void CloseMe() { Close(); }
 };
 
 }  // namespace zest

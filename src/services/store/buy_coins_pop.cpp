@@ -8,8 +8,8 @@
 namespace zest {
 namespace {
 
-constexpr std::array kDiscription{"You Don't have Enough Coins.", "You Don't have Enough Gems.",
-                                  "You Don't have Enough Boosters"};
+constexpr std::array discription{"You Don't have Enough Coins.", "You Don't have Enough Gems.",
+                                 "You Don't have Enough Boosters"};
 constexpr std::array kGoods{"store/item3", "store/item8", "store/item11"};
 constexpr float kStoreDelayInLevel = 0.1f;
 
@@ -21,7 +21,7 @@ void BuyCoinsPop::Open(Object& parent, int kind) {
 
 void BuyCoinsPop::SetThisPopup(int val) {
   openedPopup = val;
-  discpTxt->text = kDiscription.at(val);
+  discpTxt->text = discription.at(val);
   goods->picture = kGoods.at(val);
   storeBtn->onClick = Call(*this, &BuyCoinsPop::OnOKBtn);
   crossBtn->onClick = Call(*this, &BuyCoinsPop::OnCloseBtn);

@@ -19,7 +19,7 @@ void BuyGemsScript::WatchAdsBtnClicked() {
 
 void BuyGemsScript::CloseBtnPressed() {
   PlayClick();
-  Close();
+  ClosingthisPopup();
 }
 
 }  // namespace zest

@@ -13,6 +13,9 @@ class BuyGemsScript : public Popup {
   void BuyGemsBtnClicked();
   void WatchAdsBtnClicked();
   void CloseBtnPressed();
+
+ private:
+  void ClosingthisPopup() { Close(); }
 };
 
 }  // namespace zest
