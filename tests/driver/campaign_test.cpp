@@ -40,7 +40,9 @@ class NewPlayer : public GameTest {
 };
 
 TEST_F(NewPlayer, ReachesTheSecondRestaurantInOneSitting) {
-  Campaign(driver).PlayUntil(kKeys);
+  Campaign campaign(driver);
+  campaign.PlayUntil(kKeys);
+  EXPECT_GE(campaign.attempts(), kKeys);
   ExpectToBeInTheSecondRestaurant();
   using enum TutorialLevelScreen::Step;
   for (const int step : {kWelcome, kSecondLevel, kCoinTarget, kLikesTarget, kNoBurnTarget})

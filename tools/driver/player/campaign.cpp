@@ -109,6 +109,10 @@ void Campaign::MeetTheUnknown(const std::vector<ReachableTarget>& targets) {
 }
 
 void Campaign::Cook() {
+  const Ref<Object> controller = FindByTag("GameController");
+  if (controller && !lastLevel) ++startedLevels;
+  lastLevel = controller;
+
   const float end = Time::RealNow() + kCookingSeconds;
   do {
     player.TakeTurn();
@@ -122,7 +126,6 @@ void Campaign::StartLevel() {
   if (NewLevelPopup::levelNum != WantedLevel() || KeysHeld() >= kLevelCount) return Tap("CloseBtn");
   if (WantedPurchase() && FindTarget("UpgradeBtn")) return Tap("UpgradeBtn");
   Tap("StartBtn");
-  ++startedLevels;
 }
 
 void Campaign::Shop() {

@@ -21,7 +21,7 @@ class Campaign {
   void FinishLevel();
   /// Plays until that holds, which it asks between its turns.
   void PlayOn(const std::function<bool()>& isDone);
-  /// The levels that it has started.
+  /// The levels that it has cooked in.
   int attempts() const { return startedLevels; }
 
  private:
@@ -51,7 +51,8 @@ class Campaign {
   Driver& driver;
   AutoPlayer player;
   int startedLevels = 0;
-  int puzzledTurns = 0;  ///< In a row, in which no rule applied.
+  Ref<Object> lastLevel;  ///< Its controller, which is gone once another level has been loaded.
+  int puzzledTurns = 0;   ///< In a row, in which no rule applied.
 };
 
 }  // namespace zest
