@@ -14,4 +14,5 @@ pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2
 # Their feature macros are already implied by -pthread and g++, and would not fit the precompiled header.
 set_target_properties(PkgConfig::desktop PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)

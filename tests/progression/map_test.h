@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/scene_names.h"
+#include "driver/saved_progress.h"
 #include "progression/keys/level_keys.h"
 #include "progression/map/tutorial_level_screen.h"
 #include "support/game_test.h"
@@ -10,24 +11,6 @@ namespace zest {
 
 class MapTest : public GameTest {
  protected:
-  /// A player who has won that many levels, each with two stars and its key, and has been told everything.
-  static void SaveProgress(int levelsWon) {
-    for (int level = 0; level < kLevelCount; ++level) {
-      const LevelPlace place = PlaceOfLevel(level);
-      const int unplayed = level == levelsWon ? kLevelOpen : kLevelLocked;
-      SetInt(LevelStateKey(place.restaurant, place.level), level < levelsWon ? 2 : unplayed);
-      SetFlag(Key("isKeyCollected", level), level < levelsWon);
-      SetFlag(Key("isKeyAnimated", level), level < levelsWon);
-    }
-    SetInt("Keys", levelsWon);
-    SetInt("HighestUnlockedLevel", levelsWon);
-    SetInt("latestUnlockedRestaurant", PlaceOfLevel(levelsWon).restaurant);
-    SetInt("RestLevelsInitiallyLocked", 1);
-    for (const char* flag : {"DirectedGamePlay", "FirstTimeOnLevelScreen", "isUpgradeTutCompleted"})
-      SetFlag(flag);
-    for (int step = 0; step < TutorialLevelScreen::kStepCount; ++step) TutorialLevelScreen::MarkSeen(step);
-  }
-
   static void MissKeyOf(int globalLevel) {
     SetFlag(Key("isKeyCollected", globalLevel), false);
     SetFlag(Key("isKeyAnimated", globalLevel), false);

@@ -36,18 +36,6 @@ void Kitchen::OpenLevel(int restaurant, int level, const LevelPlan& plan) {
   });
 }
 
-void Kitchen::SkipTutorials() {
-  using namespace SharedPreferences;
-  constexpr int kLastStep = 25;
-  for (const auto flag : {DirectedGamePlay, isLikesTutCompleted, isPauseTutCompleted, FirstDishBurned})
-    SetFlag(flag);
-  for (int restaurant = 0; restaurant < kRestaurantCount; ++restaurant) {
-    SetFlag(LevelTutorial::CompletedKey(restaurant));
-    for (int step = 0; step <= kLastStep; ++step) SetFlag(LevelTutorial::StepKey(restaurant, step));
-    for (const NewItem& item : MenuRulesOf(restaurant).newItems) SetFlag(item.servedFlag);
-  }
-}
-
 CustomerController& Kitchen::Seated(int customerID) {
   Ref<CustomerController> found;
   Until([&] {

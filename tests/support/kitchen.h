@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/saved_progress.h"
 #include "level/customer/customer_controller.h"
 #include "level/level_controller.h"
 #include "support/game_test.h"
@@ -42,8 +43,6 @@ class Kitchen : public GameTest {
   /// Launches the game if need be, and runs the level's first frame. Levels count from 0.
   void OpenLevel(int restaurant, int level);
   void OpenLevel(int restaurant, int level, const LevelPlan& plan);
-  /// Marks every lesson inside a level as learnt, and every item as introduced.
-  static void SkipTutorials();
 
   static MainGameController& Level() { return *MainGameController::Instance; }
   /// Waits until the level's customer of that number, from 0, has sat down.

@@ -52,7 +52,8 @@ void Driver::MakeEngine() {
   pacedWeb.CancelAll();
   painter = std::make_unique<OnDemandPainter>(assetFolder);
   preferences.emplace(options.dataFolder, virtualDevice);
-  engine.emplace(Host{virtualDevice, *painter, recorder, pacedWeb, *preferences, assetFolder,
+  const Stage* stage = options.stage;
+  engine.emplace(Host{virtualDevice, stage ? stage->painter : *painter, stage ? stage->sound : recorder, pacedWeb, *preferences, assetFolder,
                       options.dataFolder, options.size, options.seed});
 }
 
@@ -101,7 +102,7 @@ void Driver::Step() {
   Skip(1.0 / kFramesPerSecond);
   recorder.Advance(kFrameSeconds);
   pacedWeb.Advance(kFrameSeconds);
-  if (IsRunning()) engine->Step(kFrameSeconds);
+  if (IsRunning()) options.stage ? options.stage->runFrame(*engine, kFrameSeconds) : engine->Step(kFrameSeconds);
   if (afterFrame) afterFrame();
 }
 
@@ -169,7 +170,7 @@ void Driver::CheckPictures() {
 
 Bitmap Driver::Capture() {
   RequireRunning();
-  return painter->Capture(engine->Draw());
+  return CurrentHost().painter.Capture(engine->Draw());
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

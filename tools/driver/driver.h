@@ -26,11 +26,20 @@ class Driver {
   static constexpr int kFramesPerSecond = 60;
   static constexpr float kLongestWait = 120;
 
+  /// A real screen and loudspeaker, in place of the driver's own. They outlive it.
+  struct Stage {
+    Painter& painter;
+    SoundOutput& sound;
+    /// Steps the engine by that many seconds and shows the frame.
+    std::function<void(Engine&, float)> runFrame;
+  };
+
   struct Options {
     std::filesystem::path dataFolder;
     std::uint64_t seed = 1;
     Vec2 size{1334, 750};
     std::string date = "2025-06-02 12:00:00";
+    const Stage* stage = nullptr;
   };
 
   explicit Driver(const Options& options);

@@ -50,7 +50,7 @@ void ReadTargets(int restaurant, int level) {
 
 }  // namespace
 
-void OpenLevel(Driver& driver, int restaurant, int level, const std::function<void()>& adjust) {
+void PrepareLevel(Driver& driver, int restaurant, int level, const std::function<void()>& adjust) {
   driver.RequireRunning();
   if (restaurant < 0 || restaurant >= kRestaurantCount)
     throw std::runtime_error("there is no such restaurant");
@@ -70,6 +70,10 @@ void OpenLevel(Driver& driver, int restaurant, int level, const std::function<vo
   }
   MainGameController::gameTimer = static_cast<float>(GameData::time);
   Time::SetScale(1);
+}
+
+void OpenLevel(Driver& driver, int restaurant, int level, const std::function<void()>& adjust) {
+  PrepareLevel(driver, restaurant, level, adjust);
   Scenes::Load(ResSceneControler::selectedResScene);
   driver.Step();
   driver.Step();

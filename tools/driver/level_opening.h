@@ -7,8 +7,10 @@
 
 namespace zest {
 
-/// Generates level `level` (from 0) of a restaurant and runs the first frame of its scene. The levels before
+/// Generates level `level` (from 0) of a restaurant. The levels before
 /// it count as reached. `adjust` may change the generated level in GameData before it starts.
+void PrepareLevel(Driver& driver, int restaurant, int level, const std::function<void()>& adjust = {});
+/// Prepares the level and runs the first frame of its scene.
 void OpenLevel(Driver& driver, int restaurant, int level, const std::function<void()>& adjust = {});
 
 }  // namespace zest

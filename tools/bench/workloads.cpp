@@ -1,0 +1,89 @@
+#include "bench/workloads.h"
+
+#include "data/data_auto_generation.h"
+#include "data/restaurants.h"
+#include "data/scene_names.h"
+#include "data/shared_preferences.h"
+#include "driver/level_opening.h"
+#include "driver/saved_progress.h"
+#include "driver/screen_reading.h"
+#include "level/customer/product_codes.h"
+#include "level/level_controller.h"
+
+namespace zest {
+namespace {
+
+constexpr int kHighestUpgrade = 3;
+constexpr int kRushCustomers = 400, kRushSeconds = 900, kUnreachableCoins = 99999;
+constexpr float kRushTapsPerSecond = 5;
+constexpr float kWarmUpSeconds = 15, kMapSettlingSeconds = 3;
+
+template <class Table>
+void UpgradeAll(const Table& keys) {
+  for (const auto& ofRestaurant : keys) {
+    for (const std::string_view key : ofRestaurant) Prefs::SetInt(key, kHighestUpgrade);
+  }
+}
+
+/// Goes round the whole menu, three items to a customer.
+std::vector<std::string> RushOrders(int restaurant) {
+  const auto& menu = ProductsOf(restaurant);
+  std::size_t next = 0;
+  const auto item = [&] { return menu[next++ % menu.size()].Code(); };
+  std::vector<std::string> orders(kRushCustomers);
+  for (std::string& order : orders) order = fmt::format("{}", fmt::join(std::array{item(), item(), item()}, ","));
+  return orders;
+}
+
+}  // namespace
+
+void LaunchAsVeteran(Driver& driver) {
+  SaveProgress(kLevelCount - 1);
+  SkipTutorials();
+  UpgradeAll(SharedPreferences::mainIngredientsMaxCounts);
+  UpgradeAll(SharedPreferences::NewSideOrderMaxCounts);
+  UpgradeAll(SharedPreferences::drinksMaxCounts);
+  driver.Launch();
+  if (!driver.WaitUntil([] { return Scenes::CurrentName() == kMenuScene; })) {
+    throw std::runtime_error("the menu never came");
+  }
+}
+
+void OpenRushHour(Driver& driver, int restaurant) {
+  OpenLevel(driver, restaurant, LevelCountOf(restaurant) - 1, [&] {
+    GameData::customersOrder = RushOrders(restaurant);
+    GameData::customerCount = kRushCustomers;
+    GameData::time = kRushSeconds;
+    GameData::MainTarget = "coins";
+    GameData::TargetType = {"coins"};
+    GameData::coins = kUnreachableCoins;
+    std::ranges::fill(GameData::StarsScore.value(), kUnreachableCoins);
+    DataAutoGeneration::instance->customerDelay = 1;
+  });
+  RushHourCook cook(driver);
+  while (Time::SinceSceneLoad() < kWarmUpSeconds) cook();
+}
+
+RushHourCook::RushHourCook(Driver& driver) : player(driver, kRushTapsPerSecond) {}
+
+void RushHourCook::operator()() {
+  player.TakeTurn();
+  if (MainGameController::Instance->gameIsFinished) throw std::runtime_error("the rush hour ended early");
+}
+
+void OpenMap(Driver& driver) {
+  Scenes::Load(kMapScene);
+  driver.Wait(kMapSettlingSeconds);
+  if (!FindTarget("World")) throw std::runtime_error("something covers the map");
+}
+
+void ScrollMap(Driver& driver) {
+  constexpr Vec2 kHere{350, 250}, kThere{1000, 520};
+  constexpr float kCoastingSeconds = 0.3f;
+  for (const auto& [from, to] : {std::pair(kHere, kThere), std::pair(kThere, kHere)}) {
+    driver.Drag(from, to);
+    driver.Wait(kCoastingSeconds);
+  }
+}
+
+}  // namespace zest

@@ -1,0 +1,29 @@
+// The heaviest things that a player can have the game do.
+#pragma once
+
+#include "driver/player/auto_player.h"
+
+namespace zest {
+
+/// Launches the game of a player who has reached the last level with the largest kitchens, up to its menu.
+void LaunchAsVeteran(Driver& driver);
+
+/// A restaurant's last level, changed so that every seat is taken by someone who wants three things, and so
+/// that it goes on for several minutes. Returns once the kitchen is at work.
+void OpenRushHour(Driver& driver, int restaurant);
+/// A moment of fast cooking. Throws if the rush is over, since a popup would be measured in its place.
+class RushHourCook {
+ public:
+  explicit RushHourCook(Driver& driver);
+  void operator()();
+
+ private:
+  AutoPlayer player;
+};
+
+/// Opens the map and waits until it has come to rest.
+void OpenMap(Driver& driver);
+/// Drags the map to and fro.
+void ScrollMap(Driver& driver);
+
+}  // namespace zest
