@@ -4,6 +4,7 @@
 
 #include "engine/host/notifications.h"
 #include "engine/io/application.h"
+#include "platform/system/memory.h"
 #include "platform/window/frame_pacer.h"
 
 namespace zest {
@@ -14,7 +15,7 @@ constexpr std::chrono::milliseconds kLongestNap(250);
 
 }  // namespace
 
-Desktop::Desktop(const std::filesystem::path& dataFolder) : dataFolder(dataFolder) {}
+Desktop::Desktop(const std::filesystem::path& dataFolder) : dataFolder(dataFolder) { KeepLargeBlocksApart(); }
 
 Host Desktop::AsHost() {
   return {device,     painter,       sound,

@@ -1,6 +1,7 @@
 #include "data/sound/audio_controller.h"
 #include "data/sound/sfx_player.h"
 #include "data/sound/sounds_data.h"
+#include "level/customer/customer_animation.h"
 #include "support/game_test.h"
 
 namespace zest {
@@ -27,6 +28,17 @@ TEST(SoundTables, HoldEverySoundOnce) {
   for (int id = 0; id <= static_cast<int>(Sound::mThatsIt); ++id) {
     const auto has = [&](const SoundsData* table) { return table->Find(static_cast<Sound>(id)) != nullptr; };
     EXPECT_EQ(std::ranges::count_if(std::array{&BgSounds, &SfxSounds, &CustomerSounds}, has), 1) << id;
+  }
+}
+
+TEST_F(SoundPlayer, HasAFileForEveryClipOfTheTablesAndForTheGrumbles) {
+  const auto& grumbles = pan->Add<CustomerSoundsManager>();
+  std::vector<std::string_view> clips{grumbles.AngrySoundMan, grumbles.angrysoundwomen};
+  for (const SoundsData* table : {&BgSounds, &SfxSounds, &CustomerSounds}) {
+    std::ranges::transform(table->AllSounds, std::back_inserter(clips), &SoundsInfo::clip);
+  }
+  for (const std::string_view clip : clips) {
+    EXPECT_TRUE(ContentsOf(FindAssetFolder() / fmt::format("sound/ogg/{}.ogg", clip)).starts_with("OggS")) << clip;
   }
 }
 

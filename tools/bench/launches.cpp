@@ -20,9 +20,7 @@ class Child {
  public:
   Child(const std::string& program, std::vector<std::string> words) : name(program) {
     words.insert(words.begin(), ProgramFolder() / program);
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
+    const std::vector<char*> arguments = ArgumentsOf(words);
 
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe can be made");
@@ -55,6 +53,13 @@ double TimeLaunch(std::optional<Child>& child, const std::string& program, std::
 }
 
 }  // namespace
+
+std::vector<char*> ArgumentsOf(std::vector<std::string>& words) {
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  return arguments;
+}
 
 FloorRun RunFloor(int frames) {
   std::optional<Child> floor;

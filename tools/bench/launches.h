@@ -2,8 +2,13 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace zest {
+
+/// The words of a command, as the system wants them.
+std::vector<char*> ArgumentsOf(std::vector<std::string>& words);
 
 struct FloorRun {
   double firstPictureMs = 0;

@@ -1,5 +1,6 @@
 // Measures the game's speed and memory beside a bare SDL loop, and prints the figures as one JSON object. With no
-// display it starts a virtual one. docs/speed.md says what the figures mean and what they should be.
+// display it starts a virtual one. docs/speed.md says what the figures mean and what they should be. Topics on the command line
+// narrow it down, for profiling.
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -14,53 +15,66 @@
 namespace zest {
 namespace {
 
-[[noreturn]] void RestartOnVirtualScreen() {
-  const std::filesystem::path self = ProgramFolder() / "zestwick-bench";
-  execlp("xvfb-run", "xvfb-run", "-a", "-e", "/dev/null", "-s", "-screen 0 1600x1000x24", self.c_str(), nullptr);
+using Figures = nlohmann::ordered_json;
+using Wanted = std::function<bool(std::string_view)>;
+
+constexpr std::string_view kTopics[] = {"launch", "scenes", "frames", "memory"};
+
+[[noreturn]] void RestartOnVirtualScreen(const std::vector<std::string>& topics) {
+  std::vector<std::string> words{"xvfb-run", "-a", "-s", "-screen 0 1600x1000x24", ProgramFolder() / "zestwick-bench"};
+  words.insert(words.end(), topics.begin(), topics.end());
+  execvp("xvfb-run", ArgumentsOf(words).data());
   throw std::runtime_error("there is no display, and no xvfb-run to make one");
 }
 
-nlohmann::ordered_json Measure() {
+Figures Measure(const Wanted& wants) {
   // A frame that waits for the screen would only measure the screen. Sound is mixed even where none can be heard.
   setenv("SDL_RENDER_VSYNC", "0", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
 
-  const double firstPicture = FirstPictureRatio();
+  Figures figures;
+  if (wants("launch")) figures["firstPictureRatio"] = FirstPictureRatio();
   std::optional<WindowedGame> game(std::in_place);
   LaunchAsVeteran(game->driver());
-  // First, while no picture, text or sound of the scenes has been loaded before.
-  const double sceneSwitch = LongestSceneSwitchMs(*game);
-  const int busiest = BusiestKitchen(*game);
-  const FrameFigures kitchen = KitchenFrames(*game, busiest), map = MapFrames(*game);
-  const double growth = MemoryGrowthMb(*game);
-  const double memory = MemoryRatio();
+  // Before the rest, while no picture, text or sound of the scenes has been loaded.
+  if (wants("scenes")) figures["sceneSwitchMs"] = LongestSceneSwitchMs(*game);
+  std::optional<int> busiest;
+  if (wants("frames")) {
+    busiest = BusiestKitchen(*game);
+    const FrameFigures kitchen = KitchenFrames(*game, *busiest), map = MapFrames(*game);
+    figures["frameRatio"] = std::max(kitchen.ratio, map.ratio);
+    figures["frameP99Ms"] = std::max(kitchen.p99Ms, map.p99Ms);
+  }
+  if (wants("memory")) {
+    figures["memoryGrowthMb"] = MemoryGrowthMb(*game);
+    figures["memoryRatio"] = MemoryRatio();
+  }
   if (!game->driver().device().faults.empty()) throw std::runtime_error("the game had a fault");
   game.reset();
+  if (busiest) figures["simulationSpeed"] = SimulationSpeed(*busiest);
 
-  nlohmann::ordered_json figures{{"frameRatio", std::max(kitchen.ratio, map.ratio)},
-                                 {"frameP99Ms", std::max(kitchen.p99Ms, map.p99Ms)},
-                                 {"simulationSpeed", SimulationSpeed(busiest)},
-                                 {"firstPictureRatio", firstPicture},
-                                 {"sceneSwitchMs", sceneSwitch},
-                                 {"memoryRatio", memory},
-                                 {"memoryGrowthMb", growth}};
   for (auto& figure : figures) figure = std::round(figure.get<double>() * 100) / 100;
   return figures;
+}
+
+void Run(const std::vector<std::string>& words) {
+  if (words.size() == 2 && words[0] == kFirstPictureOption) return ShowFirstPicture(words[1]);
+  for (const std::string& word : words) {
+    if (std::ranges::count(kTopics, word) == 0) {
+      throw std::runtime_error(fmt::format("usage: zestwick-bench [{}]...", fmt::join(kTopics, "|")));
+    }
+  }
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) RestartOnVirtualScreen(words);
+  std::cout << Measure([&](std::string_view topic) { return words.empty() || std::ranges::count(words, topic) > 0; })
+            << '\n';
 }
 
 }  // namespace
 }  // namespace zest
 
 int main(int argc, char** argv) {
-  using namespace zest;
   try {
-    if (argc == 3 && std::string_view(argv[1]) == kFirstPictureOption) {
-      ShowFirstPicture(argv[2]);
-      return 0;
-    }
-    if (argc != 1) throw std::runtime_error("it takes no options");
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) RestartOnVirtualScreen();
-    std::cout << Measure() << '\n';
+    zest::Run({argv + 1, argv + argc});
   } catch (const std::exception& error) {
     std::cerr << "zestwick-bench: " << error.what() << '\n';
     return 1;

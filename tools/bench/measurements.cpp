@@ -9,7 +9,6 @@
 #include "data/restaurants.h"
 #include "data/scene_names.h"
 #include "driver/level_opening.h"
-#include "level/customer/customer_controller.h"
 #include "progression/map/res_scene_controler.h"
 
 namespace zest {
@@ -76,11 +75,12 @@ int BusiestKitchen(WindowedGame& game) {
   for (const int restaurant : GameData::restaurantUnlockOrder) {
     OpenRushHour(game.driver(), restaurant);
     ShowBriefly(game);
+    RushHourCook cook(game.driver());
     const std::clock_t start = std::clock();
-    const std::size_t frames = game.TimeFrames(kFramesInARound, RushHourCook(game.driver())).size();
+    const std::size_t frames = game.TimeFrames(kFramesInARound, std::ref(cook)).size();
     const double cost = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / frames;
-    Note("{}: {:.2f} ms of all processors a frame, {} customers", SceneOf(restaurant), cost,
-         CustomerController::Present().size());
+    Note("{}: {:.2f} ms of all processors a frame, {:.1f} customers", SceneOf(restaurant), cost,
+         cook.MeanCustomers());
     byCost[cost] = restaurant;
   }
   return byCost.rbegin()->second;

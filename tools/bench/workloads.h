@@ -16,14 +16,17 @@ class RushHourCook {
  public:
   explicit RushHourCook(Driver& driver);
   void operator()();
+  double MeanCustomers() const { return static_cast<double>(customersSeen) / turns; }
 
  private:
   AutoPlayer player;
+  std::size_t customersSeen = 0;
+  int turns = 0;
 };
 
 /// Opens the map and waits until it has come to rest.
 void OpenMap(Driver& driver);
-/// Drags the map to and fro.
+/// Drags the map to and fro. Throws if it stays where it is.
 void ScrollMap(Driver& driver);
 
 }  // namespace zest

@@ -48,7 +48,13 @@ void LoadingScript::DisableMePlease() {
 Routine LoadingScript::StartLoadingScene() {
   co_await RealSeconds(kSecondsBeforeLoading);
   // An unknown scene is left to fail in the frame step, which reports it.
-  if (internetAvailable && Scenes::Exists(SceneToBeLoaded.value())) ao.emplace(SceneToBeLoaded.value());
+  if (const std::string& scene = SceneToBeLoaded.value(); Scenes::Exists(scene)) {
+    if (internetAvailable) {
+      ao.emplace(scene);
+    } else {
+      Scenes::Prefetch(scene);  // Not waited for, but it shortens the frame of the switch just the same.
+    }
+  }
   co_await Until([] { return PlistDataBinary::isDataSet.value(); });
   canLoadScene = true;
 }

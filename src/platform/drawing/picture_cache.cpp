@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/system/memory.h"
+
 namespace zest {
 namespace {
 
@@ -34,6 +36,10 @@ float ShownScale(std::span<const Vertex> vertices, Vec2 pictureSize) {
 
 }  // namespace
 
+std::span<const Vertex> VerticesOf(const PictureDraw& draw, const DrawList& frame) {
+  return std::span(frame.vertices).subspan(draw.firstVertex, draw.vertexCount);
+}
+
 std::optional<PictureInfo> PictureCache::Describe(std::string_view picture) {
   const auto found = stored.find(picture);
   if (found == stored.end()) return art.Describe(picture);
@@ -54,7 +60,8 @@ void PictureCache::Store(std::string_view picture, Bitmap bitmap) {
 
 void PictureCache::Prefetch(std::string_view sheet) {
   for (const auto& [picture, info] : art.Sheet(sheet)) {
-    if (std::ranges::count(entries, picture, &Entry::name) > 0) continue;
+    // Most of a sheet's small pictures are not shown at once, and each is quickly decoded when it is.
+    if (!IsLarge(info) || std::ranges::count(entries, picture, &Entry::name) > 0) continue;
     decoder.DecodeAhead({art.FileOf(picture), HalvingsFor(info, windowScale)});
   }
 }
@@ -65,9 +72,20 @@ void PictureCache::SceneChanged() {
   isNewScene = true;
 }
 
-void PictureCache::BeginFrame(float scale) { windowScale = scale; }
+void PictureCache::BeginFrame(const DrawList& frame) {
+  windowScale = frame.scale;
+  for (const DrawCommand& command : frame.commands) {
+    const auto* draw = std::get_if<PictureDraw>(&command.what);
+    if (draw && !draw->picture.empty()) Announce(*draw, VerticesOf(*draw, frame));
+  }
+  if (!std::exchange(isNewScene, false)) return;
+  for (Entry& entry : entries) {
+    if (!entry.isShownInScene) entry = {};
+  }
+  ReturnFreedMemory();
+}
 
-void PictureCache::Draw(SDL_Renderer* renderer, const PictureDraw& draw, std::span<const Vertex> vertices) {
+void PictureCache::Announce(const PictureDraw& draw, std::span<const Vertex> vertices) {
   if (draw.pictureId >= entries.size()) entries.resize(draw.pictureId + 1);
   Entry& entry = entries[draw.pictureId];
   if (entry.name.empty()) {
@@ -76,20 +94,25 @@ void PictureCache::Draw(SDL_Renderer* renderer, const PictureDraw& draw, std::sp
     entry = {std::string(draw.picture), *info, stored.contains(draw.picture)};
   }
   entry.isShownInScene = true;
+  const std::optional<int> halvings = HalvingsFor(entry, vertices);
+  if (halvings && !entry.isStored && !entry.textures[*halvings]) {
+    decoder.DecodeAhead({art.FileOf(entry.name), *halvings});
+  }
+}
 
-  const float shownScale = ShownScale(vertices, entry.info.size);
-  if (shownScale == 0) return;
-  const int halvings = entry.isStored ? 0 : HalvingsFor(entry.info, shownScale);
-  std::optional<Texture>& texture = entry.textures[halvings];
-  if (!texture) texture.emplace(renderer, Load(entry, halvings));
+void PictureCache::Draw(SDL_Renderer* renderer, const PictureDraw& draw, std::span<const Vertex> vertices) {
+  Entry& entry = entries.at(draw.pictureId);
+  const std::optional<int> halvings = HalvingsFor(entry, vertices);
+  if (!halvings) return;
+  std::optional<Texture>& texture = entry.textures[*halvings];
+  if (!texture) texture.emplace(renderer, Load(entry, *halvings));
   texture->Draw(vertices);
 }
 
-void PictureCache::EndFrame() {
-  if (!std::exchange(isNewScene, false)) return;
-  for (Entry& entry : entries) {
-    if (!entry.isShownInScene) entry = {};
-  }
+std::optional<int> PictureCache::HalvingsFor(const Entry& entry, std::span<const Vertex> vertices) const {
+  const float shownScale = ShownScale(vertices, entry.info.size);
+  if (entry.name.empty() || shownScale == 0) return std::nullopt;
+  return entry.isStored ? 0 : HalvingsFor(entry.info, shownScale);
 }
 
 int PictureCache::HalvingsFor(const PictureInfo& info, float shownScale) const {

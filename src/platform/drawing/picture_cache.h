@@ -14,6 +14,8 @@
 
 namespace zest {
 
+std::span<const Vertex> VerticesOf(const PictureDraw& draw, const DrawList& frame);
+
 class PictureCache {
  public:
   explicit PictureCache(std::filesystem::path artFolder) : art(std::move(artFolder)) {}
@@ -26,11 +28,11 @@ class PictureCache {
   bool IsPrefetching() const { return decoder.IsBusy(); }
   void SceneChanged();
 
-  /// `scale` is window pixels to a design pixel.
-  void BeginFrame(float scale);
+  /// Starts decoding, side by side, all that the frame lacks. The first frame of a scene frees what only the last
+  /// scene showed.
+  void BeginFrame(const DrawList& frame);
+  /// For a draw of that frame.
   void Draw(SDL_Renderer* renderer, const PictureDraw& draw, std::span<const Vertex> vertices);
-  /// Frees what the last scene showed and the first frame of this one did not.
-  void EndFrame();
 
  private:
   static constexpr int kMostHalvings = 3;
@@ -44,6 +46,9 @@ class PictureCache {
     std::array<std::optional<Texture>, kMostHalvings + 1> textures;
   };
 
+  void Announce(const PictureDraw& draw, std::span<const Vertex> vertices);
+  /// Empty if there is nothing to show.
+  std::optional<int> HalvingsFor(const Entry& entry, std::span<const Vertex> vertices) const;
   int HalvingsFor(const PictureInfo& info, float shownScale) const;
   PremultipliedBitmap Load(const Entry& entry, int halvings);
 
@@ -51,7 +56,7 @@ class PictureCache {
   PictureDecoder decoder;
   std::map<std::string, Bitmap, std::less<>> stored;
   std::vector<Entry> entries;  ///< By picture id.
-  float windowScale = 1;
+  float windowScale = 1;  ///< Window pixels to a design pixel.
   bool isNewScene = false;
 };
 

@@ -5,6 +5,8 @@
 namespace zest {
 namespace {
 
+constexpr std::size_t kMostWorkers = 4;
+
 std::optional<PremultipliedBitmap> Reduced(std::optional<PremultipliedBitmap> bitmap, int halvings) {
   for (; bitmap && halvings > 0; --halvings) bitmap = Halved(*bitmap);
   return bitmap;
@@ -28,9 +30,11 @@ void PictureDecoder::DecodeAhead(Order order) {
     done->second.isStale = false;
     return;
   }
-  if (inHand == order.file || std::ranges::count(waiting, order.file, &Order::file) > 0) return;
+  if (inHand.contains(order.file) || std::ranges::count(waiting, order.file, &Order::file) > 0) return;
   waiting.push_back(std::move(order));
-  if (!worker.joinable()) worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+  if (workers.size() < std::min(kMostWorkers, waiting.size() + inHand.size())) {
+    workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+  }
   changed.notify_all();
 }
 
@@ -48,7 +52,7 @@ std::optional<PremultipliedBitmap> PictureDecoder::Take(const Order& order) {
 std::optional<PictureDecoder::Decoded> PictureDecoder::TakeDecodedAhead(const Order& order) {
   std::unique_lock lock(mutex);
   std::erase_if(waiting, [&](const Order& other) { return other.file == order.file; });
-  changed.wait(lock, [&] { return inHand != order.file; });
+  changed.wait(lock, [&] { return !inHand.contains(order.file); });
   auto entry = decoded.extract(order.file);
   if (entry.empty()) return std::nullopt;
   return std::move(entry.mapped());
@@ -65,12 +69,12 @@ void PictureDecoder::Work(const std::stop_token& stop) {
   while (changed.wait(lock, stop, [this] { return !waiting.empty(); }) && !stop.stop_requested()) {
     const Order order = std::move(waiting.front());
     waiting.pop_front();
-    inHand = order.file;
+    inHand.insert(order.file);
     lock.unlock();
     Decoded picture{order.halvings, Decode(order)};
     lock.lock();
     decoded.insert_or_assign(order.file, std::move(picture));
-    inHand.clear();
+    inHand.erase(order.file);
     changed.notify_all();
   }
 }

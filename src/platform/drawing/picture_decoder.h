@@ -7,7 +7,9 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
+#include <vector>
 
 #include "platform/drawing/pixels.h"
 
@@ -41,9 +43,9 @@ class PictureDecoder {
   mutable std::mutex mutex;
   std::condition_variable_any changed;
   std::deque<Order> waiting;
-  std::filesystem::path inHand;
+  std::set<std::filesystem::path> inHand;
   std::map<std::filesystem::path, Decoded> decoded;
-  std::jthread worker;  // Last, so that it stops before the rest is destroyed.
+  std::vector<std::jthread> workers;  // Last, so that they stop before the rest is destroyed.
 };
 
 }  // namespace zest

@@ -44,8 +44,8 @@ SdlPainter::SdlPainter(const std::filesystem::path& assetFolder, std::function<S
 
 void SdlPainter::Paint(const DrawList& frame) {
   SDL_Renderer* const target = renderer();
+  pictures.BeginFrame(frame);
   PaintBackground(target, frame);
-  pictures.BeginFrame(frame.scale);
   for (const DrawCommand& command : frame.commands) {
     const SDL_Rect clip = WholePixels(command.clip);
     if (SDL_RectEmpty(&clip)) continue;
@@ -55,14 +55,13 @@ void SdlPainter::Paint(const DrawList& frame) {
       continue;
     }
     const auto& draw = std::get<PictureDraw>(command.what);
-    const auto vertices = std::span(frame.vertices).subspan(draw.firstVertex, draw.vertexCount);
+    const std::span<const Vertex> vertices = VerticesOf(draw, frame);
     if (draw.picture.empty()) {
       DrawPlain(target, vertices);
     } else {
       pictures.Draw(target, draw, vertices);
     }
   }
-  pictures.EndFrame();
   texts.EndFrame();
 }
 
