@@ -4,7 +4,6 @@
 
 #include "engine/host/notifications.h"
 #include "engine/io/application.h"
-#include "platform/system/memory.h"
 #include "platform/window/frame_pacer.h"
 
 namespace zest {
@@ -15,7 +14,7 @@ constexpr std::chrono::milliseconds kLongestNap(250);
 
 }  // namespace
 
-Desktop::Desktop(const std::filesystem::path& dataFolder) : dataFolder(dataFolder) { KeepLargeBlocksApart(); }
+Desktop::Desktop(const std::filesystem::path& dataFolder) : dataFolder(dataFolder) {}
 
 Host Desktop::AsHost() {
   return {device,     painter,       sound,

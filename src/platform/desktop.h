@@ -10,6 +10,7 @@
 #include "platform/preference_database.h"
 #include "platform/system/desktop_device.h"
 #include "platform/system/folders.h"
+#include "platform/system/memory.h"
 #include "platform/window/window.h"
 
 namespace zest {
@@ -26,6 +27,7 @@ class Desktop {
   void RunFrame(Engine& engine, float realSeconds);
 
  private:
+  WarmHeap heap;
   std::filesystem::path assetFolder = FindAssetFolder();
   std::filesystem::path dataFolder;
   DataFolderLock lock{dataFolder};

@@ -38,7 +38,8 @@ TEST_F(SoundPlayer, HasAFileForEveryClipOfTheTablesAndForTheGrumbles) {
     std::ranges::transform(table->AllSounds, std::back_inserter(clips), &SoundsInfo::clip);
   }
   for (const std::string_view clip : clips) {
-    EXPECT_TRUE(ContentsOf(FindAssetFolder() / fmt::format("sound/ogg/{}.ogg", clip)).starts_with("OggS")) << clip;
+    EXPECT_TRUE(ContentsOf(FindAssetFolder() / fmt::format("sound/ogg/{}.ogg", clip)).starts_with("OggS"))
+        << clip;
   }
 }
 

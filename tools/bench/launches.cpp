@@ -9,8 +9,8 @@
 
 #include "app/game.h"
 #include "bench/gauges.h"
-#include "platform/system/temporary_folder.h"
 #include "platform/desktop.h"
+#include "platform/system/temporary_folder.h"
 
 namespace zest {
 namespace {

@@ -1,6 +1,6 @@
-// Measures the game's speed and memory beside a bare SDL loop, and prints the figures as one JSON object. With no
-// display it starts a virtual one. docs/speed.md says what the figures mean and what they should be. Topics on the command line
-// narrow it down, for profiling.
+// Measures the game's speed and memory beside a bare SDL loop, and prints the figures as one JSON object.
+// With no display it starts a virtual one. docs/speed.md says what the figures mean and what they should be.
+// Topics on the command line narrow it down, for profiling.
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -11,6 +11,7 @@
 #include "bench/launches.h"
 #include "bench/measurements.h"
 #include "bench/workloads.h"
+#include "data/scene_names.h"
 
 namespace zest {
 namespace {
@@ -21,14 +22,16 @@ using Wanted = std::function<bool(std::string_view)>;
 constexpr std::string_view kTopics[] = {"launch", "scenes", "frames", "memory"};
 
 [[noreturn]] void RestartOnVirtualScreen(const std::vector<std::string>& topics) {
-  std::vector<std::string> words{"xvfb-run", "-a", "-s", "-screen 0 1600x1000x24", ProgramFolder() / "zestwick-bench"};
+  std::vector<std::string> words{"xvfb-run", "-a", "-s", "-screen 0 1600x1000x24",
+                                 ProgramFolder() / "zestwick-bench"};
   words.insert(words.end(), topics.begin(), topics.end());
   execvp("xvfb-run", ArgumentsOf(words).data());
   throw std::runtime_error("there is no display, and no xvfb-run to make one");
 }
 
 Figures Measure(const Wanted& wants) {
-  // A frame that waits for the screen would only measure the screen. Sound is mixed even where none can be heard.
+  // A frame that waits for the screen would only measure the screen. Sound is mixed even where none can be
+  // heard.
   setenv("SDL_RENDER_VSYNC", "0", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
 
@@ -37,7 +40,11 @@ Figures Measure(const Wanted& wants) {
   std::optional<WindowedGame> game(std::in_place);
   LaunchAsVeteran(game->driver());
   // Before the rest, while no picture, text or sound of the scenes has been loaded.
-  if (wants("scenes")) figures["sceneSwitchMs"] = LongestSceneSwitchMs(*game);
+  if (wants("scenes")) {
+    figures["sceneSwitchMs"] = LongestSceneSwitchMs(*game);
+  } else {
+    AwaitScene(game->driver(), kMenuScene);
+  }
   std::optional<int> busiest;
   if (wants("frames")) {
     busiest = BusiestKitchen(*game);
@@ -65,8 +72,9 @@ void Run(const std::vector<std::string>& words) {
     }
   }
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) RestartOnVirtualScreen(words);
-  std::cout << Measure([&](std::string_view topic) { return words.empty() || std::ranges::count(words, topic) > 0; })
-            << '\n';
+  std::cout << Measure([&](std::string_view topic) {
+    return words.empty() || std::ranges::count(words, topic) > 0;
+  }) << '\n';
 }
 
 }  // namespace

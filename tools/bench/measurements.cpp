@@ -49,9 +49,7 @@ double TimeSwitch(WindowedGame& game, const std::string& scene, const std::funct
   constexpr float kArrivalSeconds = 0.5f;
   const double longest = std::ranges::max(game.TimeInRealTime([&] {
     leave();
-    if (!game.driver().WaitUntil([&] { return Scenes::CurrentName() == scene; })) {
-      throw std::runtime_error(scene + " never came");
-    }
+    AwaitScene(game.driver(), scene);
     game.driver().Wait(kArrivalSeconds);
   }));
   Note("To {}: longest frame {:.0f} ms", scene, longest);
@@ -102,7 +100,8 @@ double LongestSceneSwitchMs(WindowedGame& game) {
     longest = std::max(longest, TimeSwitch(game, scene, leave));
   };
   const auto load = [&](const std::string& scene) { time(scene, [&] { LoadingScript::LeaveTo(scene); }); };
-  load(kMenuScene);
+  ShowBriefly(game);  // The first picture has a figure of its own.
+  time(kMenuScene, [] {});
   load(kMapScene);
   for (const int restaurant : GameData::restaurantUnlockOrder) {
     PrepareLevel(game.driver(), restaurant, LevelCountOf(restaurant) - 1);
@@ -123,7 +122,8 @@ double MemoryGrowthMb(WindowedGame& game) {
   double early = 0;
   for (int change = 1; change <= kLateChange; ++change) {
     if (const int stop = change % kTour; stop < kPlayedRestaurantCount) {
-      OpenLevel(game.driver(), GameData::restaurantUnlockOrder[stop], change / kTour % LevelCountOf(GameData::FirstRestaurantIndex));
+      OpenLevel(game.driver(), GameData::restaurantUnlockOrder[stop],
+                change / kTour % LevelCountOf(GameData::FirstRestaurantIndex));
     } else {
       Scenes::Load(stop == kPlayedRestaurantCount ? kMenuScene : kMapScene);
     }
@@ -131,7 +131,8 @@ double MemoryGrowthMb(WindowedGame& game) {
     if (change == kEarlyChange) early = ResidentMegabytes();
   }
   const double late = ResidentMegabytes();
-  Note("Memory: {:.1f} MB after {} scene changes, {:.1f} MB after {}", early, kEarlyChange, late, kLateChange);
+  Note("Memory: {:.1f} MB after {} scene changes, {:.1f} MB after {}", early, kEarlyChange, late,
+       kLateChange);
   return late - early;
 }
 
@@ -146,6 +147,7 @@ double SimulationSpeed(int restaurant) {
   const TemporaryFolder data;
   Driver driver({.dataFolder = data.path()});
   LaunchAsVeteran(driver);
+  AwaitScene(driver, kMenuScene);
   OpenRushHour(driver, restaurant);
   RushHourCook cook(driver);
   std::vector<double> speeds;

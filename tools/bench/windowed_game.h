@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "driver/driver.h"
-#include "platform/system/temporary_folder.h"
 #include "platform/desktop.h"
+#include "platform/system/temporary_folder.h"
 #include "platform/window/frame_pacer.h"
 
 namespace zest {

@@ -35,7 +35,8 @@ std::vector<std::string> RushOrders() {
   std::size_t next = 0;
   const auto item = [&] { return wanted[next++ % wanted.size()]; };
   std::vector<std::string> orders(kRushCustomers);
-  for (std::string& order : orders) order = fmt::format("{}", fmt::join(std::array{item(), item(), item()}, ","));
+  for (std::string& order : orders)
+    order = fmt::format("{}", fmt::join(std::array{item(), item(), item()}, ","));
   return orders;
 }
 
@@ -48,8 +49,11 @@ void LaunchAsVeteran(Driver& driver) {
   UpgradeAll(SharedPreferences::NewSideOrderMaxCounts);
   UpgradeAll(SharedPreferences::drinksMaxCounts);
   driver.Launch();
-  if (!driver.WaitUntil([] { return Scenes::CurrentName() == kMenuScene; })) {
-    throw std::runtime_error("the menu never came");
+}
+
+void AwaitScene(Driver& driver, const std::string& scene) {
+  if (!driver.WaitUntil([&] { return Scenes::CurrentName() == scene; })) {
+    throw std::runtime_error(scene + " never came");
   }
 }
 

@@ -5,8 +5,9 @@
 
 namespace zest {
 
-/// Launches the game of a player who has reached the last level with the largest kitchens, up to its menu.
+/// Launches the game of a player who has reached the last level with the largest kitchens.
 void LaunchAsVeteran(Driver& driver);
+void AwaitScene(Driver& driver, const std::string& scene);
 
 /// A restaurant's last level, changed so that every seat is taken by someone who wants three things, and so
 /// that it goes on for several minutes. Returns once the kitchen is at work.

@@ -53,8 +53,8 @@ void Driver::MakeEngine() {
   painter = std::make_unique<OnDemandPainter>(assetFolder);
   preferences.emplace(options.dataFolder, virtualDevice);
   const Stage* stage = options.stage;
-  engine.emplace(Host{virtualDevice, stage ? stage->painter : *painter, stage ? stage->sound : recorder, pacedWeb, *preferences, assetFolder,
-                      options.dataFolder, options.size, options.seed});
+  engine.emplace(Host{virtualDevice, stage ? stage->painter : *painter, stage ? stage->sound : recorder,
+                      pacedWeb, *preferences, assetFolder, options.dataFolder, options.size, options.seed});
 }
 
 void Driver::Launch() {
@@ -102,7 +102,8 @@ void Driver::Step() {
   Skip(1.0 / kFramesPerSecond);
   recorder.Advance(kFrameSeconds);
   pacedWeb.Advance(kFrameSeconds);
-  if (IsRunning()) options.stage ? options.stage->runFrame(*engine, kFrameSeconds) : engine->Step(kFrameSeconds);
+  if (IsRunning())
+    options.stage ? options.stage->runFrame(*engine, kFrameSeconds) : engine->Step(kFrameSeconds);
   if (afterFrame) afterFrame();
 }
 

@@ -31,7 +31,8 @@ void DrawFrame(SDL_Renderer* renderer, SDL_Texture* backdrop, SDL_Texture* sprit
   SDL_RenderCopy(renderer, backdrop, nullptr, nullptr);
   for (int index = 0; index < kColumns * kRows; ++index) {
     const SDL_Rect place{index % kColumns * (kWindowSize.x - kSpriteSide) / (kColumns - 1),
-                         index / kColumns * (kWindowSize.y - kSpriteSide) / (kRows - 1), kSpriteSide, kSpriteSide};
+                         index / kColumns * (kWindowSize.y - kSpriteSide) / (kRows - 1), kSpriteSide,
+                         kSpriteSide};
     SDL_RenderCopy(renderer, sprite, nullptr, &place);
   }
   SDL_RenderPresent(renderer);

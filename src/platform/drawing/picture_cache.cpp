@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/system/memory.h"
-
 namespace zest {
 namespace {
 
@@ -82,7 +80,6 @@ void PictureCache::BeginFrame(const DrawList& frame) {
   for (Entry& entry : entries) {
     if (!entry.isShownInScene) entry = {};
   }
-  ReturnFreedMemory();
 }
 
 void PictureCache::Announce(const PictureDraw& draw, std::span<const Vertex> vertices) {

@@ -28,8 +28,8 @@ class PictureCache {
   bool IsPrefetching() const { return decoder.IsBusy(); }
   void SceneChanged();
 
-  /// Starts decoding, side by side, all that the frame lacks. The first frame of a scene frees what only the last
-  /// scene showed.
+  /// Starts decoding, side by side, all that the frame lacks. The first frame of a scene frees what only the
+  /// last scene showed.
   void BeginFrame(const DrawList& frame);
   /// For a draw of that frame.
   void Draw(SDL_Renderer* renderer, const PictureDraw& draw, std::span<const Vertex> vertices);
@@ -56,7 +56,7 @@ class PictureCache {
   PictureDecoder decoder;
   std::map<std::string, Bitmap, std::less<>> stored;
   std::vector<Entry> entries;  ///< By picture id.
-  float windowScale = 1;  ///< Window pixels to a design pixel.
+  float windowScale = 1;       ///< Window pixels to a design pixel.
   bool isNewScene = false;
 };
 

@@ -20,6 +20,7 @@ class Texture {
  private:
   SDL_Renderer* renderer;
   Handle<SDL_Texture, SDL_DestroyTexture> texture;
+  Vec2 size;
   bool isOpaque;
   /// SDL's own software renderer, the last resort, can only blend straight colours.
   bool isPremultiplied = true;

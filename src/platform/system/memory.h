@@ -1,12 +1,13 @@
-// Keeps the game from holding on to the memory of scenes that are gone.
+// Makes memory quick to come by, so that a new scene does not stutter.
 #pragma once
 
 namespace zest {
 
-/// From now on a block of a picture's size goes back to the system as soon as it is freed. Left alone, the
-/// allocator takes the first such block as a sign that it should keep them all.
-void KeepLargeBlocksApart();
-/// Gives back the gaps between the smaller blocks.
-void ReturnFreedMemory();
+/// Getting fresh pages from the system takes longer than decoding a picture into them, several times longer
+/// in a virtual machine. From this on, what one scene frees is kept for the next, and the heap grows in huge
+/// pages.
+struct WarmHeap {
+  WarmHeap();
+};
 
 }  // namespace zest
