@@ -288,9 +288,9 @@ TEST_F(Tutorials, TheFirstBurntDishStopsTheGameOnce) {
   Wait(1s);
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_NEAR(PointOf(Shown("TutChalk")).x, PointOf(Shown("3_1")).x, 1);
-  Follow();
-  Tap("Food3_1");
-  Tap("Food3_1");
+  TapOn(Shown("Food3_1"));
+  TapOn(Shown("Food3_1"));
+  EXPECT_EQ(Int("TrashedDishes"), 1) << "two taps, as the message says";
   Tap("Bin3");
   Until([] { return Int("BurnedDishes") > 1; });
   EXPECT_FALSE(IsUp());

@@ -10,6 +10,7 @@
 #include "level/level_controller.h"
 #include "level/popups/pause_manager.h"
 #include "progression/levels/new_level_popup.h"
+#include "stations/main/cooked_item.h"
 #include "stations/main/ingredient_bin.h"
 
 namespace zest {
@@ -257,6 +258,13 @@ void TutorialRes06::onChalkButton() {
       return DisableAll();
     case kBurnt: MainGameController::Instance->SetCustomerCreation(); return DisableAll();
   }
+}
+
+// A player who taps twice, as told, must see the burnt dish go: the tap that ends the message is the first.
+void TutorialRes06::OnSubjectTapped() {
+  CookedItem* burnt = tutorialID == kBurnt && cue.subject ? cue.subject->GetBelow<CookedItem>() : nullptr;
+  onChalkButton();
+  if (burnt && burnt->object().IsActive()) burnt->PlaceCorrectOrder();
 }
 
 void TutorialRes06::DisableGameWinMsg() {

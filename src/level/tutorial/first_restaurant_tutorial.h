@@ -52,6 +52,7 @@ class TutorialRes06 : public LevelTutorial {
   void ShowThisTutorialWP(int id);
   void DisableAll() override;
   void onChalkButton() override;
+  void OnSubjectTapped() override;
   /// A tap on the chef, which answers the messages that are only talk.
   void DisableGameWinMsg();
   void HideLastMessageOnLevelComplete();

@@ -47,6 +47,8 @@ class LevelTutorial : public Component {
   virtual void DisableAll();
   /// The message's button, which is shown only at the steps at which it does something.
   virtual void onChalkButton() = 0;
+  /// A tap on the subject of a message that such a tap answers.
+  virtual void OnSubjectTapped() { onChalkButton(); }
 
  protected:
   static constexpr std::string_view kUnknownStepText = "Tutorial";

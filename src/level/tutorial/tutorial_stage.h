@@ -17,7 +17,7 @@ struct TutorialCue {
   bool hasHand = true;    ///< False while there is nothing to do but watch the subject.
   bool hasFrame = true;
   bool hasButton = false;
-  bool frameIsButton = false;  ///< A tap on the subject answers the message, and does not reach the subject.
+  bool frameIsButton = false;  ///< A tap on the subject goes to the tutorial instead.
   float darkness = 1;
   std::optional<Vec3> seat{};  ///< Where the customer sits who is pointed at as well.
 };

@@ -71,10 +71,9 @@ void AddStage(const KitchenBuilder& kitchen, LevelTutorial& tutorial, std::funct
   for (const char* name : {"Clock", "CustomersLeft", "Goal", "TargetPanel"}) {
     stage.keepClear.emplace_back(Widget(kitchen, name));
   }
-  const auto answer = Call(tutorial, &LevelTutorial::onChalkButton);
   tutorial.stage = stage;
-  tutorial.TutBlack = AddPointer(stage, answer);
-  tutorial.TutMain = AddMessage(stage, answer, std::move(onChef));
+  tutorial.TutBlack = AddPointer(stage, Call(tutorial, &LevelTutorial::OnSubjectTapped));
+  tutorial.TutMain = AddMessage(stage, Call(tutorial, &LevelTutorial::onChalkButton), std::move(onChef));
 }
 
 /// A course's bins in the order in which its dish needs them, its first cookware and its first plate.
