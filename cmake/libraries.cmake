@@ -10,7 +10,7 @@ find_package(nlohmann_json REQUIRED)
 target_link_libraries(zest_options INTERFACE
   Threads::Threads glm::glm fmt::fmt spdlog::spdlog pugixml::pugixml nlohmann_json::nlohmann_json)
 
-pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer sqlite3 libcurl libnotify)
+pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer libpng sqlite3 libcurl libnotify)
 # Their feature macros are already implied by -pthread and g++, and would not fit the precompiled header.
 set_target_properties(PkgConfig::desktop PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 

@@ -14,30 +14,34 @@ constexpr std::chrono::milliseconds kLongestNap(250);
 
 }  // namespace
 
-Desktop::Desktop(const std::filesystem::path& dataFolder) : dataFolder(dataFolder) {}
+Desktop::Desktop(const std::filesystem::path& dataFolder) : dataFolder(dataFolder) {
+  // The loading screen's backdrop is decoded while the graphics driver starts.
+  painter.Prefetch(std::array<std::string, 1>{"menu"});
+  window.emplace(assetFolder / "art/menu/app-icon.png");
+}
 
 Host Desktop::AsHost() {
   return {device,     painter,       sound,
           web,        preferences,   assetFolder,
-          dataFolder, window.Size(), std::random_device()()};
+          dataFolder, window->Size(), std::random_device()()};
 }
 
 void Desktop::Run(Engine& engine) {
   FramePacer pacer;
   while (!engine.HasQuit()) {
-    if (engine.IsInBackground()) window.AwaitEvent(kLongestNap);
+    if (engine.IsInBackground()) window->AwaitEvent(kLongestNap);
     RunFrame(engine, pacer.AwaitFrame(device.frameRate()));
   }
 }
 
 void Desktop::RunFrame(Engine& engine, float realSeconds) {
-  while (std::optional<Event> event = window.NextEvent()) engine.Post(std::move(*event));
+  while (std::optional<Event> event = window->NextEvent()) engine.Post(std::move(*event));
   engine.Step(realSeconds);
   if (auto* notifications = Service<Notifications>::Get()) notifications->DeliverDue();
   sound.SetSuspended(engine.IsInBackground());
   if (engine.IsInBackground() || engine.HasQuit()) return;
   painter.Paint(engine.Draw());
-  window.Present();
+  window->Present();
 }
 
 }  // namespace zest

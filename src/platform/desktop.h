@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/engine.h"
 #include "platform/curl_web.h"
@@ -31,9 +32,9 @@ class Desktop {
   std::filesystem::path assetFolder = FindAssetFolder();
   std::filesystem::path dataFolder;
   DataFolderLock lock{dataFolder};
-  Window window{assetFolder / "art/menu/app-icon.png"};
+  std::optional<Window> window;  ///< Opened last, but outlives the painter.
   DesktopDevice device{dataFolder};
-  SdlPainter painter{assetFolder, [this] { return window.renderer(); }};
+  SdlPainter painter{assetFolder, [this] { return window->renderer(); }};
   MixerOutput sound{assetFolder, device};
   CurlWeb web;
   PreferenceDatabase preferences{dataFolder, device};

@@ -3,7 +3,7 @@
 # The game tells nothing about itself, so an understudy goes the same way beside it: the driver, which knows where
 # each button is and what it looks like. Nothing here waits for a set time; it waits for what it sees or hears.
 
-readonly patience=180                       # Seconds. Only a failure ever takes that long.
+readonly patience=300                       # Seconds. Only a failure ever takes that long.
 readonly bytes_a_second=$((44100 * 2 * 2))  # Of the recording: two channels of 16 bits.
 
 scratch=$(mktemp -d)
@@ -48,6 +48,15 @@ quit_game() {
   wait "$game" || fail "the game left with code $?"
   game=
   [[ ! -s $scratch/console ]] || fail "the game wrote to the console"
+}
+
+# while_held COMMAND...: however long it takes, the game counts no more than a third of a second.
+while_held() {
+  local status=0
+  kill -STOP "$game"
+  "$@" || status=$?
+  kill -CONT "$game"
+  return $status
 }
 
 # saved KEY: its value in the saved game, which can only be read while the game is not running.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "platform/handle.h"
 
@@ -108,8 +109,13 @@ PremultipliedBitmap Halved(const PremultipliedBitmap& bitmap) {
 }
 
 std::optional<Bitmap> ReadPng(const std::filesystem::path& file) {
-  PrepareCodecs();
-  return BitmapOf(Surface(IMG_Load(file.c_str())));
+  // Straight into the bitmap: through SDL_image a backdrop would be copied twice more.
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_file(&image, file.c_str())) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap = BlankBitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
+  return bitmap;
 }
 
 bool WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
