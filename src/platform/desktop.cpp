@@ -21,8 +21,8 @@ Desktop::Desktop(const std::filesystem::path& dataFolder) : dataFolder(dataFolde
 }
 
 Host Desktop::AsHost() {
-  return {device,     painter,       sound,
-          web,        preferences,   assetFolder,
+  return {device,     painter,        sound,
+          web,        preferences,    assetFolder,
           dataFolder, window->Size(), std::random_device()()};
 }
 
@@ -40,6 +40,7 @@ void Desktop::RunFrame(Engine& engine, float realSeconds) {
   if (auto* notifications = Service<Notifications>::Get()) notifications->DeliverDue();
   sound.SetSuspended(engine.IsInBackground());
   if (engine.IsInBackground() || engine.HasQuit()) return;
+  heap.SetLoading(painter.IsLoadingScene());
   painter.Paint(engine.Draw());
   window->Present();
 }

@@ -43,7 +43,7 @@ Figures Measure(const Wanted& wants) {
   if (wants("scenes")) {
     figures["sceneSwitchMs"] = LongestSceneSwitchMs(*game);
   } else {
-    AwaitScene(game->driver(), kMenuScene);
+    game->TimeInRealTime([&] { AwaitScene(game->driver(), kMenuScene); });
   }
   std::optional<int> busiest;
   if (wants("frames")) {

@@ -67,7 +67,8 @@ void PictureCache::Prefetch(std::string_view sheet) {
 void PictureCache::SceneChanged() {
   decoder.DropUnclaimed();
   for (Entry& entry : entries) entry.isShownInScene = false;
-  isNewScene = true;
+  ++scenesShown;
+  framesOfScene = 0;
 }
 
 void PictureCache::BeginFrame(const DrawList& frame) {
@@ -76,9 +77,9 @@ void PictureCache::BeginFrame(const DrawList& frame) {
     const auto* draw = std::get_if<PictureDraw>(&command.what);
     if (draw && !draw->picture.empty()) Announce(*draw, VerticesOf(*draw, frame));
   }
-  if (!std::exchange(isNewScene, false)) return;
+  if (framesOfScene == kLoadingFrames || ++framesOfScene > 1) return;
   for (Entry& entry : entries) {
-    if (!entry.isShownInScene) entry = {};
+    if (!entry.isShownInScene && !entry.isOfFirstScene) entry = {};
   }
 }
 
@@ -88,7 +89,7 @@ void PictureCache::Announce(const PictureDraw& draw, std::span<const Vertex> ver
   if (entry.name.empty()) {
     const std::optional<PictureInfo> info = Describe(draw.picture);
     if (!info) return;
-    entry = {std::string(draw.picture), *info, stored.contains(draw.picture)};
+    entry = {std::string(draw.picture), *info, stored.contains(draw.picture), scenesShown == 1};
   }
   entry.isShownInScene = true;
   const std::optional<int> halvings = HalvingsFor(entry, vertices);

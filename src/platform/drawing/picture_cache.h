@@ -27,6 +27,7 @@ class PictureCache {
   void Prefetch(std::string_view sheet);
   bool IsPrefetching() const { return decoder.IsBusy(); }
   void SceneChanged();
+  bool IsLoadingScene() const { return framesOfScene < kLoadingFrames || IsPrefetching(); }
 
   /// Starts decoding, side by side, all that the frame lacks. The first frame of a scene frees what only the
   /// last scene showed.
@@ -36,11 +37,14 @@ class PictureCache {
 
  private:
   static constexpr int kMostHalvings = 3;
+  static constexpr int kLoadingFrames = 10;
 
   struct Entry {
     std::string name;  ///< Empty while nothing is loaded.
     PictureInfo info;
     bool isStored = false;
+    /// The first scene is the loading screen, which comes back between all the others.
+    bool isOfFirstScene = false;
     bool isShownInScene = false;
     /// By the number of halvings.
     std::array<std::optional<Texture>, kMostHalvings + 1> textures;
@@ -57,7 +61,8 @@ class PictureCache {
   std::map<std::string, Bitmap, std::less<>> stored;
   std::vector<Entry> entries;  ///< By picture id.
   float windowScale = 1;       ///< Window pixels to a design pixel.
-  bool isNewScene = false;
+  int scenesShown = 0;
+  int framesOfScene = 0;  ///< Counted as far as kLoadingFrames.
 };
 
 }  // namespace zest

@@ -18,6 +18,8 @@ class SdlPainter : public Painter {
 
   /// Paints onto the renderer's current target.
   void Paint(const DrawList& frame);
+  /// While pictures are decoded ahead, and in the first frames of a scene.
+  bool IsLoadingScene() const { return pictures.IsLoadingScene(); }
 
   std::optional<PictureInfo> Describe(std::string_view picture) override {
     return pictures.Describe(picture);

@@ -1,13 +1,23 @@
-// Makes memory quick to come by, so that a new scene does not stutter.
+// Makes memory quick to come by while a scene loads, and gives back what is left over.
 #pragma once
+
+#include <cstdint>
 
 namespace zest {
 
 /// Getting fresh pages from the system takes longer than decoding a picture into them, several times longer
-/// in a virtual machine. From this on, what one scene frees is kept for the next, and the heap grows in huge
+/// in a virtual machine. So during loading nothing that is freed is given back, and the heap grows in huge
 /// pages.
-struct WarmHeap {
+class WarmHeap {
+ public:
+  /// Starts out loading.
   WarmHeap();
+
+  void SetLoading(bool loading);
+
+ private:
+  std::uintptr_t start = 0;
+  bool isLoading = false;
 };
 
 }  // namespace zest
