@@ -1,20 +1,18 @@
 // Zestwick in a desktop window.
-#include <cstdio>
-#include <exception>
+#include <cstdlib>
 
 #include "app/game.h"
 #include "platform/desktop.h"
+#include "platform/system/program.h"
 
 int main() {
   using namespace zest;
-  try {
+  return RunProgram("zestwick", [] {
     Desktop desktop(UserDataFolder());
     Engine engine(desktop.AsHost());
     SetUpGame(Surroundings::kDesktop);
     engine.Launch();
     desktop.Run(engine);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "zestwick: %s\n", error.what());
-    return 1;
-  }
+    return EXIT_SUCCESS;
+  });
 }

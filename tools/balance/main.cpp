@@ -6,6 +6,7 @@
 #include "balance/report.h"
 #include "balance/workers.h"
 #include "data/restaurants.h"
+#include "platform/system/program.h"
 
 namespace zest {
 namespace {
@@ -46,10 +47,5 @@ int Balance(int argc, char** argv) {
 }  // namespace zest
 
 int main(int argc, char** argv) {
-  try {
-    return zest::Balance(argc, argv);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "zestwick-balance: {}\n", error.what());
-    return 1;
-  }
+  return zest::RunProgram("zestwick-balance", [&] { return zest::Balance(argc, argv); });
 }

@@ -8,6 +8,7 @@
 #include "faults/coverage.h"
 #include "faults/trial.h"
 #include "faults/trials.h"
+#include "platform/system/program.h"
 
 namespace zest {
 namespace {
@@ -87,10 +88,5 @@ int TryToBreak(int argc, char** argv) {
 }  // namespace zest
 
 int main(int argc, char** argv) {
-  try {
-    return zest::TryToBreak(argc, argv);
-  } catch (const std::exception& error) {
-    std::cerr << "zestwick-faults: " << error.what() << '\n';
-    return EXIT_FAILURE;
-  }
+  return zest::RunProgram("zestwick-faults", [&] { return zest::TryToBreak(argc, argv); });
 }
