@@ -4,8 +4,8 @@
 
 #include "engine/host/notifications.h"
 #include "engine/io/application.h"
+#include "progression/daily/daily_test.h"
 #include "progression/daily/game_time_manager.h"
-#include "progression/daily_test.h"
 #include "support/web_server.h"
 
 namespace zest {

@@ -3,7 +3,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "progression/challenges/challenge_table.h"
 #include "progression/challenges/daily_challenge_popup.h"
-#include "progression/daily_test.h"
+#include "progression/daily/daily_test.h"
 #include "progression/keys/level_keys.h"
 
 namespace zest {

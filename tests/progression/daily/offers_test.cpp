@@ -1,5 +1,5 @@
 // The special offers and the exclusive one, and their countdowns on the map.
-#include "progression/daily_test.h"
+#include "progression/daily/daily_test.h"
 
 namespace zest {
 namespace {
