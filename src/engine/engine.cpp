@@ -72,8 +72,6 @@ void Engine::Quit() {
   PreferenceStore::Flush();
 }
 
-const std::vector<std::string>& Engine::Faults() const { return Log::Faults(); }
-
 void Engine::HandleEvents() {
   for (const Event& event : std::exchange(events, {})) {
     switch (event.kind) {

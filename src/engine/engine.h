@@ -35,8 +35,6 @@ class Engine {
 
   bool HasQuit() const { return hasQuit; }
   bool IsInBackground() const { return inBackground; }
-  /// Every distinct fault of this run.
-  const std::vector<std::string>& Faults() const;
 
  private:
   void HandleEvents();

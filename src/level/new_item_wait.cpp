@@ -25,7 +25,7 @@ bool IsAwaited(int restaurant, int level) {
 
 void MarkServed(int restaurant, int level) {
   if (!IsAwaited(restaurant, level)) return;
-  const std::string_view flag = *FlagOf(restaurant, level);
+  const std::string_view flag = FlagOf(restaurant, level).value();
   Prefs::SetFlag(flag, true);
   if (flag == SharedPreferences::isFirstSideOrderServed) Prefs::SetFlag(MenuCompleteKey(restaurant), true);
   Prefs::Save();

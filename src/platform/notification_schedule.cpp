@@ -75,7 +75,7 @@ void NotificationSchedule::Store() {
                      {"fireTime", Clock::to_time_t(message.fireTime)},
                      {"delivered", entry.status == Status::kDelivered}});
   }
-  if (!(std::ofstream(file) << items.dump(1) << std::endl)) {
+  if (!(std::ofstream(file) << items.dump(1) << '\n' << std::flush)) {
     device.Log(LogLevel::kError, "The notification schedule could not be saved");
   }
 }

@@ -33,7 +33,7 @@ class NotificationSchedule : public Notifications {
   struct Entry {
     Message message;
     Status status = Status::kScheduled;
-    std::shared_ptr<void> onScreen{};
+    std::shared_ptr<void> onScreen;
   };
 
   void CancelAll(Status status);

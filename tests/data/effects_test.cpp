@@ -6,6 +6,7 @@
 #include "data/view/effects/text_mesh_controller.h"
 #include "engine/draw/sprite.h"
 #include "engine/motion/particles.h"
+#include "services/ads/remove_ads_button.h"
 #include "support/game_test.h"
 
 namespace zest {
@@ -36,6 +37,17 @@ TEST_F(Effects, RaysAndBuyButtonsMoveInGameTime) {
   Time::SetScale(1);
   Wait(0.3s);
   EXPECT_EQ(thing.localScale.x, 2.2f);
+}
+
+TEST_F(Effects, ARemoveAdsButtonBeatsBetweenTwoSizes) {
+  Object& button = New().Scaled(2.4f);
+  auto& pulse = button.Add<removeAdsHideShowScript>();
+  pulse.Start(pulse.startAnim());
+  Wait(0.15s);
+  for (const float size : {2.0f, 2.4f, 2.0f}) {
+    Wait(0.35s);
+    EXPECT_FLOAT_EQ(button.localScale.x, size);
+  }
 }
 
 TEST_F(Effects, AFloatingTextGrowsThenFadesAndGoes) {

@@ -57,8 +57,8 @@ TEST_P(LevelLists, HaveEveryModeAndKeyInEachRestaurantAndAnEasyLevelForEachNewIt
       SCOPED_TRACE(fmt::format("restaurant {}, level {}", restaurant, level));
       const TargetLine& line = lines[GlobalLevel(restaurant, level)];
       ASSERT_TRUE(line.coins && line.extraSeconds && line.mode && line.starsForKey);
-      modes.insert(*line.mode);
-      starsForKeys.insert(*line.starsForKey);
+      modes.insert(line.mode.value());
+      starsForKeys.insert(line.starsForKey.value());
       if (level > 0 && !NewItemAt(restaurant, level)) continue;
       EXPECT_THAT(line.targets, ElementsAre("coins"));
       EXPECT_EQ(line.mode, "e");

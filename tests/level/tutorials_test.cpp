@@ -80,7 +80,7 @@ struct Lesson {
   int firstStep;
   int lastStep;
   std::string doneKey;
-  std::string goal{};  ///< For a lesson that goes by the level's goal, wherever that first comes.
+  std::string goal;  ///< For a lesson that goes by the level's goal, wherever that first comes.
 };
 
 void PrintTo(const Lesson& lesson, std::ostream* out) {

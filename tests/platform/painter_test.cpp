@@ -12,7 +12,7 @@ namespace {
 
 using Rgb = std::array<int, 3>;
 
-constexpr Rgb kWhiteRgb{255, 255, 255}, kRedRgb{255, 0, 0}, kGreenRgb{0, 255, 0};
+constexpr Rgb kRedRgb{255, 0, 0}, kGreenRgb{0, 255, 0};
 constexpr Vec2 kMiddle{667, 375};
 
 Rgb PixelAt(const Bitmap& bitmap, Vec2 point) {

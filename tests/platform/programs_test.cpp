@@ -17,6 +17,7 @@ std::string Quoted(const std::filesystem::path& path) { return '\'' + path.strin
 class Process {
  public:
   explicit Process(const std::string& command)
+      // NOLINTNEXTLINE(bugprone-command-processor): the commands are the tests' own.
       : output(popen(("echo $$; exec 2>&1 " + command).c_str(), "r")) {
     id = std::stoi(ReadLine());
   }

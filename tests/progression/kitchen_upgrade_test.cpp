@@ -142,9 +142,9 @@ TEST_F(KitchenUpgrades, RecommendationsLeadToAFullKitchenWhichCountsOnce) {
   OpenKitchen(44);
   std::string bought;
   while (Recommended() && bought.size() < 30) {
-    bought += std::to_string(*Recommended());
+    bought += std::to_string(Recommended().value());
     EXPECT_FALSE(Flag("FullKitUpR1"));
-    Buy(*Recommended());
+    Buy(Recommended().value());
   }
   EXPECT_EQ(bought, "02613748026137485959");
   EXPECT_TRUE(Flag("FullKitUpR1"));

@@ -93,13 +93,13 @@ TEST_F(Recipes, SharingHandsOverAPictureOfTheOpenRecipeEvenWhileTheGameStandsSti
   const auto picture = Application::Pictures().Decode(ReadFile(SharedFile(), 1 << 24).value_or(""), 4096);
   ASSERT_TRUE(picture);
   const Bitmap screen = Application::CaptureScreen();
-  ASSERT_EQ(picture->pixels.size(), screen.pixels.size());
+  ASSERT_EQ(picture.value().pixels.size(), screen.pixels.size());
   // The map moves on behind the recipe, so only the middle is compared.
   const auto middle = [](const Bitmap& bitmap) {
     const auto centre = bitmap.pixels.begin() + (bitmap.height / 2 * bitmap.width + bitmap.width / 2) * 4;
     return std::vector(centre - 2000, centre + 2000);
   };
-  EXPECT_TRUE(middle(*picture) == middle(screen));
+  EXPECT_TRUE(middle(picture.value()) == middle(screen));
 }
 
 TEST_F(Recipes, APictureThatCannotBeSavedIsNotShared) {

@@ -78,7 +78,7 @@ TEST_F(Ads, FailedLoadsWaitEverLongerUntilOneSucceeds) {
   const auto secondsToNextFailure = [this] {
     return Until([this, before = VideoFailures()] { return VideoFailures() > before; });
   };
-  const auto useUpTheVideo = [this] {
+  const auto useUpTheVideo = [] {
     Network().failsToLoad = Network().failsToDisplay = true;
     AdsHandler::WatchVideoFor(AdsHandler::kGemReward);
   };

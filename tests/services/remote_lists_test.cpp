@@ -49,7 +49,7 @@ class RemoteLists : public ServiceTest {
 
   std::filesystem::path CachedPicture() const { return DataFolder() / "CustomAds/Ad0.jpg"; }
 
-  std::optional<WebServer> server{std::in_place};
+  std::unique_ptr<WebServer> server = std::make_unique<WebServer>();
 };
 
 TEST_F(RemoteLists, ThePrivacyPopupComesUntilItIsAcceptedAndNeverAgain) {

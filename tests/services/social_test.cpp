@@ -36,8 +36,8 @@ TEST_F(Social, EveryLoginPaysButBeingRememberedDoesNot) {
   Tap("Portrait1");
   Answer("Continue");
   EXPECT_TRUE(Sees("Mira"));
-  EXPECT_EQ(Application::Pictures().PixelsOf(Fb_Login_Script::ProfilePic().name())->pixels,
-            Application::Pictures().PixelsOf("profiles/lemon")->pixels);
+  EXPECT_EQ(Application::Pictures().PixelsOf(Fb_Login_Script::ProfilePic().name()).value().pixels,
+            Application::Pictures().PixelsOf("profiles/lemon").value().pixels);
 
   StartToMenu();
   EXPECT_TRUE(Sees("Mira"));

@@ -29,7 +29,7 @@ struct LevelPlan {
   std::vector<std::string> orders;  ///< One a customer: "M,D".
   std::string goal = "coins";
   std::array<int, 3> stars{1000, 1100, 1200};
-  std::vector<std::string> rules{};  ///< "nlc", "trash", "burn".
+  std::vector<std::string> rules;  ///< "nlc", "trash", "burn".
   int seconds = 300;
   float customerDelay = 2;
   int starsForKey = 1;

@@ -68,6 +68,7 @@ void WebServer::ServePublishedLists() {
   const TemporaryFolder site;
   const std::string command = fmt::format("'{}' '{}' {}", ProjectFile("scripts/publish-lists").string(),
                                           site.path().string(), Url("/"));
+  // NOLINTNEXTLINE(bugprone-command-processor): the script and its arguments are the tests' own.
   if (std::system(command.c_str()) != 0) throw std::runtime_error(command + " failed");
   for (const auto& file : std::filesystem::directory_iterator(site.path())) {
     Serve("/" + file.path().filename().string(), {ContentsOf(file)});

@@ -53,8 +53,9 @@ void Driver::MakeEngine() {
   painter = std::make_unique<OnDemandPainter>(assetFolder);
   preferences.emplace(options.dataFolder, virtualDevice);
   const Stage* stage = options.stage;
-  engine.emplace(Host{virtualDevice, stage ? stage->painter : *painter, stage ? stage->sound : recorder,
-                      pacedWeb, *preferences, assetFolder, options.dataFolder, options.size, options.seed});
+  engine = std::make_unique<Engine>(Host{virtualDevice, stage ? stage->painter : *painter,
+                                         stage ? stage->sound : recorder, pacedWeb, *preferences, assetFolder,
+                                         options.dataFolder, options.size, options.seed});
 }
 
 void Driver::Launch() {

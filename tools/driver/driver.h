@@ -105,7 +105,7 @@ class Driver {
   PacedWeb pacedWeb;
   std::unique_ptr<Painter> painter;
   std::optional<PreferenceDatabase> preferences;
-  std::optional<Engine> engine;
+  std::unique_ptr<Engine> engine;
   std::mt19937_64 playerChance;
   bool isLaunched = false;
 };

@@ -1,28 +1,28 @@
 // zestwick-drive: plays the game without a window, by commands from standard input.
-#include <cstdio>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
+#include "data/text.h"
 #include "driver/console.h"
+#include "platform/system/program.h"
 
 namespace zest {
 namespace {
 
 Vec2 ParseSize(const std::string& text) {
   constexpr int kLongestSide = 8192;
-  int width = 0, height = 0;
-  char rest = 0;
-  if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || std::min(width, height) < 1 ||
-      std::max(width, height) > kLongestSide) {
+  const std::size_t cross = text.find('x');
+  const int width = ParseInt(text.substr(0, cross)).value_or(0);
+  const int height = cross == std::string::npos ? 0 : ParseInt(text.substr(cross + 1)).value_or(0);
+  if (std::min(width, height) < 1 || std::max(width, height) > kLongestSide)
     throw std::runtime_error('"' + text + "\" is not a size like 1334x750");
-  }
   return {width, height};
 }
 
 void AnswerCommands(Driver& driver) {
   for (std::string line; std::getline(std::cin >> std::ws, line);) {
-    if (!line.starts_with('#')) std::cout << Answer(driver, line) << std::endl;
+    if (!line.starts_with('#')) std::cout << Answer(driver, line) << '\n' << std::flush;
   }
 }
 
@@ -52,10 +52,5 @@ int Drive(int argc, char** argv) {
 }  // namespace zest
 
 int main(int argc, char** argv) {
-  try {
-    return zest::Drive(argc, argv);
-  } catch (const std::exception& error) {
-    std::cerr << "zestwick-drive: " << error.what() << '\n';
-    return 1;
-  }
+  return zest::RunProgram("zestwick-drive", [&] { return zest::Drive(argc, argv); });
 }

@@ -30,6 +30,7 @@ Vec2 Monkey::PointToTry() {
   const std::vector<ReachableTarget> targets = ReachableTargets();
   if (targets.empty()) return AnyPoint();
   std::vector<double> appeal;
+  appeal.reserve(targets.size());
   for (const ReachableTarget& target : targets)
     appeal.push_back(1.0 / (1 + tapsByPath[target.object->Path()]));
   const ReachableTarget& chosen =
@@ -45,7 +46,7 @@ float Monkey::Fraction() { return std::uniform_real_distribution<float>()(driver
 int MonkeyAround(Driver& driver, float seconds) {
   Monkey monkey(driver);
   int moves = 0;
-  for (double left = seconds; left > 0; left -= monkey.MakeMove()) ++moves;
+  for (double left = seconds; left > 0; ++moves) left -= monkey.MakeMove();
   return moves;
 }
 

@@ -101,7 +101,11 @@ void SpoilPreferences(const TrialSetup& setup) {
     Require(driver.WaitUntil([] { return Scenes::CurrentName() == kMenuScene; }).has_value(),
             "the menu never came");
     goThere(driver);
-    for (double left = setup.monkeySeconds; left > 0; left -= monkey.MakeMove()) coverage.Look();
+    double secondsLeft = setup.monkeySeconds;
+    while (secondsLeft > 0) {
+      coverage.Look();
+      secondsLeft -= monkey.MakeMove();
+    }
     CheckNoFaults(driver);
   }
   if (spoiler.bad.isPlausible) return;

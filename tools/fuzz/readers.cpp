@@ -40,7 +40,7 @@ void PropertyLists(std::string_view input) {
     for (const PlistEntry& entry : list.entries())
       Expect(list.Find(entry.key) == &entry.value, "keys are found");
   } catch (const std::invalid_argument&) {
-    // The one way in which a document may be refused.
+    return;  // The one way in which a document may be refused.
   }
 }
 

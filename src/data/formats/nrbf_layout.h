@@ -46,7 +46,7 @@ inline constexpr unsigned kLengthContinues = 1U << kLengthBits;
 struct Member {
   std::string_view name;
   MemberType type;
-  std::string_view className = {};
+  std::string_view className;
 };
 
 struct Class {

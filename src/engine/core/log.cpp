@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/static.h"
 #include "engine/host/host.h"
@@ -26,7 +27,5 @@ void Fault(std::string_view text) {
   faults.emplace_back(text);
   Write(LogLevel::kFault, text);
 }
-
-const std::vector<std::string>& Faults() { return faults; }
 
 }  // namespace zest::Log

@@ -3,7 +3,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <fmt/format.h>
 
@@ -14,7 +13,6 @@ void Warning(std::string_view text);
 void Error(std::string_view text);
 /// A mistake in the game itself, which fails any test that meets it. Each text is logged once a run.
 void Fault(std::string_view text);
-const std::vector<std::string>& Faults();
 
 template <class First, class... Rest>
 void Info(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {

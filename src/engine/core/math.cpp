@@ -19,9 +19,4 @@ Rect Rect::Transformed(const Matrix& matrix) const {
   return box;
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float distance) {
-  const float left = glm::distance(from, to);
-  return left <= distance || left == 0 ? to : from + (to - from) * (distance / left);
-}
-
 }  // namespace zest

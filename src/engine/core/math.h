@@ -62,7 +62,4 @@ constexpr Color Lerp(Color from, Color to, float t) {
   return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }
 
-/// One step of at most `distance` from `from` towards `to`; the last step lands exactly.
-Vec3 MoveTowards(Vec3 from, Vec3 to, float distance);
-
 }  // namespace zest

@@ -29,7 +29,7 @@ class Scheduler {
     RoutineId id;
     const Component* owner;
     Routine routine;
-    std::coroutine_handle<> innermost{};
+    std::coroutine_handle<> innermost;
     Wait wait{};
     double deadline = 0;
     std::uint64_t parkedInFrame = 0;

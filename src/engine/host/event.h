@@ -23,9 +23,9 @@ struct Event {
   };
 
   Kind kind;
-  Vec2 point{0};       ///< Window pixels from the top left; the new size for kResized.
-  Vec2 wheel{0};       ///< Notches: y is positive away from the player, x to the right.
-  std::string text{};  ///< What was typed, or a key's name: "A", "Backspace", "Return", "Escape".
+  Vec2 point{0};     ///< Window pixels from the top left; the new size for kResized.
+  Vec2 wheel{0};     ///< Notches: y is positive away from the player, x to the right.
+  std::string text;  ///< What was typed, or a key's name: "A", "Backspace", "Return", "Escape".
 };
 
 }  // namespace zest

@@ -41,7 +41,6 @@ void StepKeyboard() {
 
 bool IsPointerDown() { return pointer.isDown; }
 bool PointerWentDown() { return pointer.wentDown; }
-bool PointerWentUp() { return pointer.wentUp; }
 bool PointerMoved() { return pointer.moved; }
 Vec3 PointerPosition() { return Camera::Main().WindowToWorld(pointer.position); }
 bool PressScrolled() { return pointer.scrolled; }

@@ -12,7 +12,6 @@ namespace zest::Input {
 bool IsPointerDown();
 // In this frame:
 bool PointerWentDown();
-bool PointerWentUp();
 bool PointerMoved();
 /// Where the pointer is in the world, with z = 0.
 Vec3 PointerPosition();

@@ -20,16 +20,7 @@ void SoundSource::Play() {
   voice = clip.empty() ? 0 : Output().Play({clip, volume, loop, streamed});
 }
 
-void SoundSource::PlayOnce(const std::string& other, float loudness) {
-  if (!IsLive() || other.empty()) return;
-  std::erase_if(extraVoices, [](SoundOutput::Voice each) { return !Output().IsPlaying(each); });
-  extraVoices.push_back(Output().Play({other, volume * loudness}));
-}
-
-void SoundSource::Silence() {
-  Output().Stop(std::exchange(voice, 0));
-  for (const SoundOutput::Voice each : std::exchange(extraVoices, {})) Output().Stop(each);
-}
+void SoundSource::Silence() { Output().Stop(std::exchange(voice, 0)); }
 
 bool SoundSource::IsPlaying() const { return Output().IsPlaying(voice); }
 

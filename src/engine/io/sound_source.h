@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/host/sound_output.h"
@@ -18,8 +17,6 @@ class SoundSource : public Component {
 
   /// From the start, also if it was playing. Does nothing unless the source is live.
   void Play();
-  /// Plays a clip once, over whatever else the source is playing.
-  void PlayOnce(const std::string& other, float loudness = 1);
   void Silence();
   bool IsPlaying() const;
   float Volume() const { return volume; }
@@ -29,7 +26,6 @@ class SoundSource : public Component {
   void OnDisable() override { Silence(); }
 
   SoundOutput::Voice voice = 0;
-  std::vector<SoundOutput::Voice> extraVoices;
   float volume = 1;
 };
 

@@ -60,14 +60,8 @@ void Animator::SetTrigger(std::string_view trigger) {
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-  integers.insert_or_assign(std::string(name), value);
   if (const auto found = triggers.find(ConditionName(name, value)); found != triggers.end())
     Play(found->second);
-}
-
-int Animator::GetInteger(std::string_view name) const {
-  const auto found = integers.find(name);
-  return found == integers.end() ? 0 : found->second;
 }
 
 std::string_view Animator::State() const { return current ? std::string_view(current->first) : ""; }

@@ -20,10 +20,10 @@ struct AnimationEvent {
 struct Animation {
   float seconds = 0;
   /// Poses the animator's object for a moment from 0 to 1. Capture other objects as Refs.
-  std::function<void(Object&, float)> pose{};
+  std::function<void(Object&, float)> pose;
   bool loops = false;
-  std::vector<AnimationEvent> events{};
-  std::string next{};  ///< The state that follows; with none it rests in its last pose.
+  std::vector<AnimationEvent> events;
+  std::string next;  ///< The state that follows; with none it rests in its last pose.
 };
 
 /// Shows the pictures in turn on the object's Sprite or Image.
@@ -48,11 +48,8 @@ class Animator : public Component {
   /// Plays the trigger's state from its start.
   void SetTrigger(std::string_view trigger);
   void SetInteger(std::string_view name, int value);
-  int GetInteger(std::string_view name) const;
 
-  bool HasState(std::string_view state) const { return states.contains(state); }
   std::string_view State() const;
-  bool HasFinished() const { return finished; }
 
  private:
   using States = std::map<std::string, Animation, std::less<>>;
@@ -66,7 +63,6 @@ class Animator : public Component {
 
   States states;
   std::map<std::string, std::string, std::less<>> triggers;
-  std::map<std::string, int, std::less<>> integers;
   std::string firstState;
   const States::value_type* current = nullptr;
   float progress = 0;

@@ -17,7 +17,10 @@ float OutBounce(float t) {
   if (time < 1) return time * time;
   time -= 1;
   float hop = 1;
-  for (; time > hop && hop > 0.25f; hop /= 2) time -= hop;
+  while (time > hop && hop > 0.25f) {
+    time -= hop;
+    hop /= 2;
+  }
   return 1 - time * (hop - time);
 }
 

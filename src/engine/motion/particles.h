@@ -15,7 +15,7 @@ struct Spread {
 
 /// World units, seconds and degrees, whatever the object's own scale and angles.
 struct ParticleStyle {
-  std::vector<Picture> pictures{};
+  std::vector<Picture> pictures;
   float rate = 0;  ///< A second, while it plays.
   int burst = 0;   ///< At once, when it starts to play.
   float duration = 1;

@@ -10,7 +10,7 @@
 namespace zest {
 namespace {
 
-enum Kind { kMove, kScale, kFade, kPunchScale, kPunchPosition, kKinds };
+enum Kind { kMove, kFade, kPunchScale, kPunchPosition, kKinds };
 
 struct Tween {
   void (*apply)(Object&, Vec3 value);
@@ -48,22 +48,21 @@ class Tweens : public Component {
 
   bool Has(Kind kind) const { return running[kind].has_value(); }
 
-  void StopAll() {
+ private:
+  void OnDisable() override {
     running = {};
     object().wobble.position = object().wobble.scale = Vec3(0);
   }
 
- private:
-  void OnDisable() override { StopAll(); }
-
   void OnAnimate() override {
-    for (const Kind kind : {kMove, kScale, kFade, kPunchScale, kPunchPosition}) {
-      if (running[kind]) Advance(kind, running[kind]->options.realTime ? Time::RealDelta() : Time::Delta());
+    for (const Kind kind : {kMove, kFade, kPunchScale, kPunchPosition}) {
+      if (const auto& tween = running[kind])
+        Advance(kind, tween->options.realTime ? Time::RealDelta() : Time::Delta());
     }
   }
 
   void Advance(Kind kind, float seconds) {
-    Tween& tween = *running[kind];
+    Tween& tween = running[kind].value();
     tween.elapsed += seconds;
     const bool isOver = tween.elapsed >= tween.seconds;
     const float t = isOver ? 1 : tween.elapsed / tween.seconds;
@@ -92,11 +91,6 @@ void MoveLocalTo(Object& object, Vec3 localPosition, float seconds, TweenOptions
   TweensOf(object).Begin(kMove, {apply, object.localPosition, localPosition, seconds, options});
 }
 
-void ScaleTo(Object& object, Vec3 localScale, float seconds, TweenOptions options) {
-  const auto apply = [](Object& scaled, Vec3 value) { scaled.localScale = value; };
-  TweensOf(object).Begin(kScale, {apply, object.localScale, localScale, seconds, options});
-}
-
 void FadeTo(Object& object, float opacity, float seconds, TweenOptions options) {
   const auto apply = [](Object& faded, Vec3 value) { faded.opacity = value.x; };
   TweensOf(object).Begin(kFade, {apply, Vec3(object.opacity), Vec3(opacity), seconds, options});
@@ -115,10 +109,6 @@ void PunchScale(Object& object, Vec3 amount, float seconds, TweenOptions options
 void PunchPosition(Object& object, Vec3 amount, float seconds, TweenOptions options) {
   const auto apply = [](Object& punched, Vec3 value) { punched.wobble.position = value; };
   if (object.IsActive()) TweensOf(object).Punch(kPunchPosition, {apply, Vec3(0), amount, seconds, options});
-}
-
-void StopTweens(Object& object) {
-  if (Tweens* tweens = object.Get<Tweens>()) tweens->StopAll();
 }
 
 }  // namespace zest

@@ -1,4 +1,4 @@
-// Moving, scaling and punching objects over a time.
+// Moving, fading and punching objects over a time.
 //
 // A new tween replaces the object's running one of the same kind, and one of 0 s lands at once. Tweens end
 // where they are when their object is deactivated.
@@ -17,7 +17,6 @@ struct TweenOptions {
 /// To a point of the world.
 void MoveTo(Object& object, Vec3 position, float seconds, TweenOptions options = {});
 void MoveLocalTo(Object& object, Vec3 localPosition, float seconds, TweenOptions options = {});
-void ScaleTo(Object& object, Vec3 localScale, float seconds, TweenOptions options = {});
 void FadeTo(Object& object, float opacity, float seconds, TweenOptions options = {});
 bool IsMoving(const Object& object);
 
@@ -26,7 +25,5 @@ bool IsMoving(const Object& object);
 void PunchScale(Object& object, Vec3 amount, float seconds, TweenOptions options = {});
 /// `amount` is in world units, also for a widget.
 void PunchPosition(Object& object, Vec3 amount, float seconds, TweenOptions options = {});
-
-void StopTweens(Object& object);
 
 }  // namespace zest

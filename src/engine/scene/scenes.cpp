@@ -72,7 +72,7 @@ void Scenes::LoadFirst() {
 
 void Scenes::SwitchIfAsked() {
   if (!asked) return;
-  const int next = *std::exchange(asked.value(), std::nullopt);
+  const int next = std::exchange(asked.value(), std::nullopt).value();
   World& world = World::Current();
   world.ClearScene();
   shown = next;

@@ -12,7 +12,6 @@ namespace zest {
 namespace {
 
 struct DesignShape {
-  ScreenShape shape;
   int deviceWidth, deviceHeight;
   float aspect;
   float canvasHeight;
@@ -21,9 +20,9 @@ struct DesignShape {
 };
 
 constexpr std::array<DesignShape, 3> kShapes{{
-    {ScreenShape::kPhone, 1334, 750, 1334.0f / 750, 750, 5.05f, 0},
-    {ScreenShape::kWidePhone, 2436, 1125, 1550.0f / 750, 750, 5.05f, 0},
-    {ScreenShape::kTablet, 2048, 1536, 1096.0f / 750, 1334 * 750.0f / 1096, 6.14f, 1.06f},
+    {1334, 750, 1334.0f / 750, 750, 5.05f, 0},
+    {2436, 1125, 1550.0f / 750, 750, 5.05f, 0},
+    {2048, 1536, 1096.0f / 750, 1334 * 750.0f / 1096, 6.14f, 1.06f},
 }};
 constexpr float kCameraDepth = -10;
 
@@ -38,7 +37,6 @@ Static<Ref<Camera>> mainCamera;
 
 }  // namespace
 
-ScreenShape Screen::Shape() { return window.design->shape; }
 int Screen::Width() { return window.design->deviceWidth; }
 int Screen::Height() { return window.design->deviceHeight; }
 Vec2 Screen::CanvasSize() { return Vec2(window.design->aspect, 1) * window.design->canvasHeight; }

@@ -5,12 +5,9 @@
 
 namespace zest {
 
-/// A window of any size shows the nearest of these, with bars.
-enum class ScreenShape { kPhone, kWidePhone, kTablet };
-
+/// A window of any size shows the nearest of three shapes, with bars: a phone, a wide phone or a tablet.
 namespace Screen {
 
-ScreenShape Shape();
 /// The pixels of the device that the shape stands for: 1334 × 750, 2436 × 1125 or 2048 × 1536.
 int Width();
 int Height();

@@ -44,7 +44,6 @@ class Toggle : public Button {
   Ref<Object> onLook;
   Ref<Object> offLook;
 
-  bool IsOn() const { return on; }
   /// Calls onChanged if that is a change.
   void Set(bool value);
   void SetQuietly(bool value);

@@ -19,12 +19,6 @@ void Dropdown::SetValue(int index) {
   if (onChanged) onChanged(value);
 }
 
-void Dropdown::SetOptions(std::vector<std::string> texts) {
-  options = std::move(texts);
-  value = 0;
-  ShowCaption();
-}
-
 void Dropdown::OnDisable() {
   Button::OnDisable();
   CloseList();

@@ -20,8 +20,6 @@ class Dropdown : public Button {
   int Value() const { return value; }
   /// Calls onChanged if that is a change.
   void SetValue(int index);
-  /// Replaces the options and shows the first, without calling onChanged.
-  void SetOptions(std::vector<std::string> texts);
 
  private:
   void OnEnable() override { ShowCaption(); }
@@ -44,8 +42,6 @@ class InputField : public Control {
   Ref<Label> label;
   std::size_t limit = 24;  ///< Bytes.
   std::function<void(const std::string&)> onEndEdit;
-
-  bool IsEditing() const { return editing; }
 
  private:
   void OnPress() override;

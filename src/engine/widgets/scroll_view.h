@@ -20,7 +20,6 @@ class ScrollView : public Control {
   /// x from 0 (left) to 1; y from 0 (bottom) to 1 (top).
   Vec2 ScrollPosition() const { return position; }
   void SetScrollPosition(Vec2 value);
-  void SetHorizontalPosition(float value) { SetScrollPosition({value, position.y}); }
   void SetVerticalPosition(float value) { SetScrollPosition({position.x, value}); }
   /// How far the content can move, in design pixels.
   Vec2 Travel() const;

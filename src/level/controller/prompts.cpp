@@ -29,7 +29,7 @@ Routine MainGameController::RequestReview() {
   const auto answer = std::make_shared<std::optional<bool>>();
   reviews->RequestReviewFlow([answer](bool succeeded) { *answer = succeeded; });
   co_await Until([&answer] { return answer->has_value(); });
-  if (**answer) reviews->LaunchReviewFlow([] {});
+  if (answer->value()) reviews->LaunchReviewFlow([] {});
 }
 
 Routine MainGameController::DoVogStuffAndAds() {

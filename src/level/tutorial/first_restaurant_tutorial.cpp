@@ -257,6 +257,7 @@ void TutorialRes06::onChalkButton() {
       Prefs::SetFlag(Keys::isPauseTutCompleted, true);
       return DisableAll();
     case kBurnt: MainGameController::Instance->SetCustomerCreation(); return DisableAll();
+    default: return;  // The other steps end by what the player does.
   }
 }
 

@@ -139,7 +139,7 @@ void TutorialRes03::OnStart() {
   }
   for (const ToppingLesson& lesson : kToppingLessons) {
     if (level != lesson.level || Prefs::Flag(StepKey(restaurant, lesson.stepKey))) continue;
-    PrepareLesson(NewItemAt(restaurant, level)->code, {mPlate, aPlate});
+    PrepareLesson(NewItemAt(restaurant, level).value().code, {mPlate, aPlate});
     *lesson.armed = true;
     tutDressingid = lesson.messageID;
     Prefs::SetFlag(SharedPreferences::isPatienceFreezed, true);

@@ -180,8 +180,9 @@ Vec2 TutorialStage::ClearestPlaceNear(Vec2 home) const {
     best = place;
   };
   consider(glm::clamp(home, range.low, range.high));
-  for (float y = range.low.y; y <= range.high.y; y += kSearchStep) {
-    for (float x = range.low.x; x <= range.high.x; x += kSearchStep) consider({x, y});
+  const glm::ivec2 steps = glm::floor(range.Size() / kSearchStep);
+  for (int row = 0; row <= steps.y; ++row) {
+    for (int column = 0; column <= steps.x; ++column) consider(range.low + Vec2(column, row) * kSearchStep);
   }
   return best;
 }

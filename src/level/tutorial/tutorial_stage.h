@@ -13,13 +13,13 @@ namespace zest {
 
 /// What goes with one message.
 struct TutorialCue {
-  Ref<Object> subject{};  ///< A station or a widget.
-  bool hasHand = true;    ///< False while there is nothing to do but watch the subject.
+  Ref<Object> subject;  ///< A station or a widget.
+  bool hasHand = true;  ///< False while there is nothing to do but watch the subject.
   bool hasFrame = true;
   bool hasButton = false;
   bool frameIsButton = false;  ///< A tap on the subject goes to the tutorial instead.
   float darkness = 1;
-  std::optional<Vec3> seat{};  ///< Where the customer sits who is pointed at as well.
+  std::optional<Vec3> seat;  ///< Where the customer sits who is pointed at as well.
 };
 
 class TutorialStage : public Component {

@@ -50,8 +50,8 @@ struct ChallengeRules {
 
 struct ChallengeTask {
   int kind = 0;  ///< 0 ends the day's list.
-  std::string_view title{};
-  std::string_view description{};  ///< "CAN" stands for the goal.
+  std::string_view title;
+  std::string_view description;  ///< "CAN" stands for the goal.
 };
 
 struct ChallengeDay {

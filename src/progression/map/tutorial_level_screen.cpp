@@ -241,6 +241,7 @@ void TutorialLevelScreen::ActOnMap(int step) {
       isAchievTutorialActive = false;
       return map.ShowAchievementsWindow();
     case kChallenge: return map.OpenChallengePopup();
+    default: return;
   }
 }
 
@@ -260,6 +261,7 @@ void TutorialLevelScreen::ActOnLevelDescription(int step) {
       return ShowThisTutorial(kUpgradeDetails);
     case kUpgradeDetails: return ShowThisTutorial(kFreeUpgrade);
     case kFreeUpgrade: return BuyFreeUpgrade();
+    default: return;
   }
 }
 

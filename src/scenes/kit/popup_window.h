@@ -13,14 +13,14 @@ inline constexpr float kOpeningSeconds = 0.4f;
 inline constexpr const char* kOpeningState = "PopUpOpen";
 
 struct PopupLook {
-  std::string title{};  ///< Without one there is no ribbon.
+  std::string title;  ///< Without one there is no ribbon.
   /// The frame's outside, at most 1240 × 650. Content keeps 45 from its sides and 80 from its top.
   Vec2 size{700, 500};
-  std::function<void()> onClose{};  ///< Without one there is no close button.
+  std::function<void()> onClose;  ///< Without one there is no close button.
   Picture ribbon = "ui/ribbon";
   Picture frame = "ui/panel";  ///< Empty for a window that brings its own picture.
   Vec2 at{0, -8};
-  std::function<void()> onOpened{};  ///< The event at the end of the opening animation.
+  std::function<void()> onOpened;  ///< The event at the end of the opening animation.
 };
 
 /// Dresses the popup's object, which is made to fill its parent and is given an animator with the opening

@@ -24,8 +24,8 @@ Image& AddIcon(Object& parent, Picture picture, Vec2 at, float side);
 Label& AddLabel(Object& parent, std::string text, Vec2 at, Vec2 size, TextStyle style);
 
 struct ButtonLook {
-  std::string text{};
-  Picture icon{};  ///< Left of the text.
+  std::string text;
+  Picture icon;  ///< Left of the text.
   Tint tint = Tint::kGreen;
   Vec2 at{0};
   Vec2 size{250, 88};
@@ -38,11 +38,11 @@ Button& AddButton(Object& parent, std::string name, const ButtonLook& look,
 Label& Caption(Button& button);
 
 struct RoundLook {
-  Picture icon{};
+  Picture icon;
   Tint tint = Tint::kBlue;
   Vec2 at{0};
   float side = 90;
-  std::string text{};  ///< Across its lower edge.
+  std::string text;  ///< Across its lower edge.
 };
 
 /// Its icon is the child "Icon".

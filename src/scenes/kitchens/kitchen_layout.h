@@ -15,38 +15,38 @@ class KitchenBuilder;
 // of the screen, with y downwards. Lists are in the order in which upgrades unlock them.
 
 struct CourseLayout {
-  std::optional<Vec2> partBin{};  ///< None where the cooked food makes the whole dish.
-  std::optional<Vec2> rawBin{};   ///< None where the restaurant has no such course.
-  std::vector<Vec2> plates{};
-  std::vector<Vec2> cookware{};
+  std::optional<Vec2> partBin;  ///< None where the cooked food makes the whole dish.
+  std::optional<Vec2> rawBin;   ///< None where the restaurant has no such course.
+  std::vector<Vec2> plates;
+  std::vector<Vec2> cookware;
   Vec2 food{0, 0};     ///< From the cookware.
   Vec2 dial{58, -36};  ///< From the cookware.
 };
 
 struct DrinkLayout {
   Vec2 machine{};
-  std::vector<Vec2> glasses{};
+  std::vector<Vec2> glasses;
   Vec2 dial{0, 58};  ///< From the glass.
 };
 
 struct SideLayout {
   Vec2 machine{};
-  std::vector<Vec2> spots{};
+  std::vector<Vec2> spots;
   Vec2 dial{60, -50};  ///< From the machine.
-  std::optional<Vec2> glaze{};
+  std::optional<Vec2> glaze;
 };
 
 struct KitchenLayout {
   int restaurant = 0;
   CourseLayout main{};
   CourseLayout starter{};
-  std::vector<Vec2> dressings{};  ///< By `dressingID` - 1.
+  std::vector<Vec2> dressings;  ///< By `dressingID` - 1.
   DrinkLayout drinks{};
   SideLayout side{};
   Vec2 trash{};
   /// For a kitchen whose dishes are made in a way of its own: builds the bins, plates, cookware and dressings
   /// in place of the usual ones.
-  std::function<void(KitchenBuilder&)> buildOwnCourses{};
+  std::function<void(KitchenBuilder&)> buildOwnCourses;
 
   const CourseLayout& Of(Course course) const { return course == Course::kMain ? main : starter; }
 };

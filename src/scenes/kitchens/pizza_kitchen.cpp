@@ -100,8 +100,8 @@ void BuildPizzaCourses(KitchenBuilder& kitchen) {
     const CourseLayout& layout = kitchen.layout.Of(course);
     for (const Vec2 place : layout.cookware) AddOven(kitchen, course, place);
     AddSlots(kitchen, course);
-    AddBin(kitchen, PartOf(course), *layout.partBin);
-    AddBin(kitchen, RawOf(course), *layout.rawBin);
+    AddBin(kitchen, PartOf(course), layout.partBin.value());
+    AddBin(kitchen, RawOf(course), layout.rawBin.value());
   }
   int dressingID = 0;
   for (const Vec2 place : kitchen.layout.dressings)

@@ -9,11 +9,11 @@ namespace zest {
 namespace {
 
 struct OfferLook {
-  std::string title{};
-  Picture icon{};
-  std::string gain{};  ///< Across the icon's corner.
-  std::string description{};
-  std::string note{};
+  std::string title;
+  Picture icon;
+  std::string gain;  ///< Across the icon's corner.
+  std::string description;
+  std::string note;
   std::string buyButton;
   std::function<void()> onBuy;
   std::function<void()> onDecline;

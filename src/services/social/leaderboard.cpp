@@ -28,7 +28,7 @@ void Leaderboard::OnAuthenticated(bool succeeded) {
 }
 
 void Leaderboard::LoadScores() {
-  Boards()->LoadScores(*m_Leaderboard, [](const std::vector<LeaderboardService::Score>& scores) {
+  Boards()->LoadScores(m_Leaderboard.value(), [](const std::vector<LeaderboardService::Score>& scores) {
     Log::Info("Received {} scores", scores.size());
     for (const auto& [player, value] : scores) Log::Info("{}: {}", player, value);
   });

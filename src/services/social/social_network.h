@@ -20,11 +20,11 @@ class SocialNetwork {
   static constexpr std::string_view kPictureQuery = "/me/picture?type=square&height=128&width=128";
 
   struct Result {
-    std::string error{};
+    std::string error;
     bool cancelled = false;
-    std::string rawReply{};
-    std::map<std::string, std::string, std::less<>> fields{};
-    std::optional<Bitmap> picture{};
+    std::string rawReply;
+    std::map<std::string, std::string, std::less<>> fields;
+    std::optional<Bitmap> picture;
   };
   using Answer = std::function<void(const Result&)>;
 

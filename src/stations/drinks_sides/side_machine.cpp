@@ -18,15 +18,15 @@ namespace zest {
 
 /// What sets one restaurant's machine apart.
 struct SideMachineRules {
-  std::string_view readySide{};  ///< The material of a fixed spot whose portion is ready.
+  std::string_view readySide;  ///< The material of a fixed spot whose portion is ready.
   Sound portionSound = Sound::CookingFryer;
   bool takesPress = false;  ///< Otherwise it waits for the release.
   bool hasLesson = true;    ///< Otherwise it works whatever the tutorial shows.
   bool hasTapSound = false;
   bool oneBatchAtATime = false;
-  std::string_view batchCounter{};  ///< The statistic that every batch raises.
-  Bounce readyBounce{};             ///< Of a fixed spot.
-  Vec3 portionOffset{0};            ///< Of a created portion, on its spot.
+  std::string_view batchCounter;  ///< The statistic that every batch raises.
+  Bounce readyBounce{};           ///< Of a fixed spot.
+  Vec3 portionOffset{0};          ///< Of a created portion, on its spot.
 };
 
 namespace {

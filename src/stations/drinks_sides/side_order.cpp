@@ -18,9 +18,9 @@ namespace zest {
 
 /// What sets one restaurant's side order apart.
 struct SideOrderRules {
-  std::string_view emptySide{};  ///< The material of an empty fixed spot.
+  std::string_view emptySide;  ///< The material of an empty fixed spot.
   float flightSeconds = 0.3f;
-  std::string_view counter{};  ///< The statistic that every served one raises.
+  std::string_view counter;  ///< The statistic that every served one raises.
   bool hiddenWhenEmpty = false;
   Bounce cookedBounce{};
   bool needsGlaze = false;

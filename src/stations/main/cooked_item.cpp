@@ -20,7 +20,7 @@ struct CookedItemRules {
   ByCourse<TutorialStep> step{4, 9};
   Bounce bounce = kSmallBounce;
   ByCourse<Vec3> dishOffset{kOnPlate, kOnPlate};  ///< For dishes that are objects.
-  std::string_view noPlateLog{};
+  std::string_view noPlateLog;
 };
 
 namespace {

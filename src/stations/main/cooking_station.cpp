@@ -20,7 +20,7 @@ struct CookingRules {
   MaterialNames burnedMat;
   Sound cookingSound = Sound::CookingFryer;
   Sound burnSound = Sound::BurnFryer;
-  std::optional<Sound> readySound{};  ///< With none, cooked food falls silent.
+  std::optional<Sound> readySound;  ///< With none, cooked food falls silent.
   float burnSeconds = 7;
   ByCourse<TutorialStep> waitingStep{3, 8};
   Bounce bounce = kSmallBounce;

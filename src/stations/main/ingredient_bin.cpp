@@ -28,7 +28,7 @@ struct BinRules {
   Bounce partBounce = kSmallBounce;
   Bounce rawBounce = kSmallBounce;
   bool asksTutorialFirst = false;  ///< Before the limit and the sound.
-  std::string_view rawCounter{};   ///< The statistic that every raw item raises.
+  std::string_view rawCounter;     ///< The statistic that every raw item raises.
   // For items that are objects:
   ByCourse<Vec3> rawOffset{};
   ByCourse<bool> hidesCookware{};  ///< The item's picture shows the appliance at work.

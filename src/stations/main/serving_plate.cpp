@@ -19,8 +19,8 @@ namespace zest {
 
 /// A statistic that a delivered dish raises.
 struct DishCounter {
-  std::string_view key{};
-  std::string_view onlyCode{};  ///< Empty: every dish of the course.
+  std::string_view key;
+  std::string_view onlyCode;  ///< Empty: every dish of the course.
 };
 
 /// What a delivery does to the tutorial.
@@ -45,8 +45,8 @@ struct PlateRules {
   bool silentWhenUnservable = false;
   ByCourse<bool> decorated{};
   std::string_view refusalLog = "No customer or plate is empty or only 1 part is added to plate";
-  std::string_view attemptLog{};
-  std::string_view deliveryLog{};
+  std::string_view attemptLog;
+  std::string_view deliveryLog;
 };
 
 namespace {

@@ -107,6 +107,7 @@ void AddHeaters(KitchenBuilder& kitchen, const std::vector<Ref<Object>>& ovens) 
 void BuildPictureCourse(KitchenBuilder& kitchen, Course course) {
   const CourseLayout& layout = kitchen.layout.Of(course);
   std::vector<Ref<Object>> food;
+  food.reserve(layout.cookware.size());
   for (const Vec2 place : layout.cookware)
     food.emplace_back(AddFood(kitchen, course, AddCookware(kitchen, course, place)));
   if (kitchen.restaurant == kOneDishRestaurant) AddHeaters(kitchen, food);
@@ -117,7 +118,7 @@ void BuildPictureCourse(KitchenBuilder& kitchen, Course course) {
     bin.ingPlcmnt = slots;
   };
   if (layout.partBin) addBin(PartOf(course), *layout.partBin, kitchen.Of(course).plates);
-  addBin(RawOf(course), *layout.rawBin, food);
+  addBin(RawOf(course), layout.rawBin.value(), food);
 }
 
 void BuildDish(Object& dish, Picture picture) { dish.OnLayer(KitchenLayer::kDish).Add<Sprite>(picture); }
@@ -159,7 +160,7 @@ void BuildObjectCourse(KitchenBuilder& kitchen, Course course) {
     const Template part{std::to_string(PartOf(course)), [look](Object& dish) { BuildDish(dish, look); }};
     addBin(PartOf(course), *layout.partBin, part, kitchen.Of(course).plates);
   }
-  addBin(RawOf(course), *layout.rawBin, RawItem(kitchen, course), kitchen.Of(course).cookware);
+  addBin(RawOf(course), layout.rawBin.value(), RawItem(kitchen, course), kitchen.Of(course).cookware);
 }
 
 void BuildDressings(KitchenBuilder& kitchen) {
