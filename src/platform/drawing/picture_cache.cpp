@@ -12,6 +12,9 @@ constexpr float kLargeArea = 320 * 320;
 /// pulse. A large one is rather stretched a little than given four times the memory.
 constexpr float kSmallBias = -0.1f, kLargeBias = 0.15f;
 
+/// A small picture that has not been shown for so long is freed, such as the face of a customer who has left.
+constexpr int kMostIdleFrames = 240;
+
 bool IsLarge(const PictureInfo& info) { return info.size.x * info.size.y >= kLargeArea; }
 
 bool IsSliced(const PictureInfo& info) {
@@ -66,7 +69,6 @@ void PictureCache::Prefetch(std::string_view sheet) {
 
 void PictureCache::SceneChanged() {
   decoder.DropUnclaimed();
-  for (Entry& entry : entries) entry.isShownInScene = false;
   ++scenesShown;
   framesOfScene = 0;
 }
@@ -77,9 +79,17 @@ void PictureCache::BeginFrame(const DrawList& frame) {
     const auto* draw = std::get_if<PictureDraw>(&command.what);
     if (draw && !draw->picture.empty()) Announce(*draw, VerticesOf(*draw, frame));
   }
-  if (framesOfScene == kLoadingFrames || ++framesOfScene > 1) return;
+  const bool isNewScene = framesOfScene == 0;
+  framesOfScene = std::min(framesOfScene + 1, kLoadingFrames);
   for (Entry& entry : entries) {
-    if (!entry.isShownInScene && !entry.isOfFirstScene) entry = {};
+    if (entry.name.empty() || entry.isOfFirstScene) continue;
+    const bool isUnused =
+        isNewScene ? entry.idleFrames > 0 : entry.idleFrames > kMostIdleFrames && !IsLarge(entry.info);
+    if (isUnused) {
+      entry = {};
+    } else if (entry.idleFrames <= kMostIdleFrames) {
+      ++entry.idleFrames;
+    }
   }
 }
 
@@ -91,7 +101,7 @@ void PictureCache::Announce(const PictureDraw& draw, std::span<const Vertex> ver
     if (!info) return;
     entry = {std::string(draw.picture), *info, stored.contains(draw.picture), scenesShown == 1};
   }
-  entry.isShownInScene = true;
+  entry.idleFrames = 0;
   const std::optional<int> halvings = HalvingsFor(entry, vertices);
   if (halvings && !entry.isStored && !entry.textures[*halvings]) {
     decoder.DecodeAhead({art.FileOf(entry.name), *halvings});
