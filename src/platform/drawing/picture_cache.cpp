@@ -12,9 +12,6 @@ constexpr float kLargeArea = 320 * 320;
 /// pulse. A large one is rather stretched a little than given four times the memory.
 constexpr float kSmallBias = -0.1f, kLargeBias = 0.15f;
 
-/// A small picture that has not been shown for so long is freed, such as the face of a customer who has left.
-constexpr int kMostIdleFrames = 240;
-
 bool IsLarge(const PictureInfo& info) { return info.size.x * info.size.y >= kLargeArea; }
 
 bool IsSliced(const PictureInfo& info) {
@@ -69,6 +66,7 @@ void PictureCache::Prefetch(std::string_view sheet) {
 
 void PictureCache::SceneChanged() {
   decoder.DropUnclaimed();
+  for (Entry& entry : entries) entry.isShownInScene = false;
   ++scenesShown;
   framesOfScene = 0;
 }
@@ -79,17 +77,9 @@ void PictureCache::BeginFrame(const DrawList& frame) {
     const auto* draw = std::get_if<PictureDraw>(&command.what);
     if (draw && !draw->picture.empty()) Announce(*draw, VerticesOf(*draw, frame));
   }
-  const bool isNewScene = framesOfScene == 0;
-  framesOfScene = std::min(framesOfScene + 1, kLoadingFrames);
+  if (framesOfScene == kLoadingFrames || ++framesOfScene > 1) return;
   for (Entry& entry : entries) {
-    if (entry.name.empty() || entry.isOfFirstScene) continue;
-    const bool isUnused =
-        isNewScene ? entry.idleFrames > 0 : entry.idleFrames > kMostIdleFrames && !IsLarge(entry.info);
-    if (isUnused) {
-      entry = {};
-    } else if (entry.idleFrames <= kMostIdleFrames) {
-      ++entry.idleFrames;
-    }
+    if (!entry.isShownInScene && !entry.isOfFirstScene) entry = {};
   }
 }
 
@@ -101,7 +91,7 @@ void PictureCache::Announce(const PictureDraw& draw, std::span<const Vertex> ver
     if (!info) return;
     entry = {std::string(draw.picture), *info, stored.contains(draw.picture), scenesShown == 1};
   }
-  entry.idleFrames = 0;
+  entry.isShownInScene = true;
   const std::optional<int> halvings = HalvingsFor(entry, vertices);
   if (halvings && !entry.isStored && !entry.textures[*halvings]) {
     decoder.DecodeAhead({art.FileOf(entry.name), *halvings});

@@ -45,7 +45,7 @@ class PictureCache {
     bool isStored = false;
     /// The first scene is the loading screen, which comes back between all the others.
     bool isOfFirstScene = false;
-    int idleFrames = 0;
+    bool isShownInScene = false;
     /// By the number of halvings.
     std::array<std::optional<Texture>, kMostHalvings + 1> textures;
   };
