@@ -102,6 +102,26 @@ TEST_F(ResultPopups, AWinShowsItsStarsAndWaitsForItsOpening) {
   EXPECT_TRUE(popup.starsParent->Child(1).IsActive());
 }
 
+TEST_F(ResultPopups, OnlyTheLastOfAPileShowsAndTheStarsWaitForTheirTurn) {
+  Choose(4);
+  SetInt("r6l4", 3);
+  const Object& win = ShowPopup("GameWinPopup");
+  const Object& lastStar = win.Get<WinPopup>()->starsParent->Child(0);
+  const Object& rate = OpenTemplate("Vog_RatePopUp");
+  const Object& offer = OpenTemplate("Vog_AdsPopUp");
+  Wait(3s);
+  EXPECT_THAT((std::array{win.opacity, rate.opacity, offer.opacity}), testing::ElementsAre(0, 0, 1));
+
+  Tap("Vog_AdsPopUp(copy)/Window/CloseBtn");
+  Wait(2s);
+  EXPECT_THAT((std::array{win.opacity, rate.opacity, lastStar.opacity}), testing::ElementsAre(0, 1, 0));
+
+  Tap("Not Now");
+  Wait(2s);
+  EXPECT_EQ(win.opacity, 1);
+  EXPECT_EQ(lastStar.opacity, 1);
+}
+
 TEST_F(ResultPopups, NextMovesOnOnceAndReplayMovesBackAlsoBetweenRestaurants) {
   SetInt("Keys", 20);
   Restart();  // So that no recipe is news.

@@ -84,6 +84,7 @@ void TopBar::CheckForStarsStatus() {
   if (!goal || kStarFill[goal->Stars()] <= starFillBar->FillAmount()) return;
   starFillBar->SetFillAmount(kStarFill[goal->Stars()]);
   PunchScale(*starFillBar->object().parent(), Vec3(0.3f), 0.8f);
+  starGlints->Play();
 }
 
 void TopBar::PauseBtnPressed() {

@@ -6,6 +6,7 @@
 #include "engine/basics.h"
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
+#include "engine/motion/particles.h"
 
 namespace zest {
 
@@ -16,6 +17,7 @@ class TopBar : public Component {
   Ref<Image> m_TargetIcon;
   Ref<Image> t1_icon, t2_icon, t3_icon;  ///< For the secondary targets.
   Ref<Image> FillingBar, starFillBar;
+  Ref<Particles> starGlints;
   Ref<Label> customerTxt, targetTxt;
   Picture img_coins, img_likes, img_dishes, img_NLC, img_NoBurn, img_NoTrash;
 

@@ -1,7 +1,5 @@
 #include "level/popups/result_popup.h"
 
-#include <algorithm>
-
 #include "data/data_auto_generation.h"
 #include "data/loading/loading_script.h"
 #include "data/scene_names.h"
@@ -19,14 +17,6 @@ void ResultPopup::ShowResult(int shownLevelNumber) {
   levelNumber->SetNumber(shownLevelNumber);
   CoinsCount->SetNumber(MainGameController::totalMoneyMade);
   Prefs::SetFlag(SharedPreferences::isGameCompleted, true);
-}
-
-void ResultPopup::OnAnimate() {
-  constexpr float kFadeSeconds = 0.15f;
-  if (!levelDiscriptionPopup) return;
-  const bool covered = levelDiscriptionPopup->IsActive() && !levelDiscriptionPopup->Get<Popup>()->IsClosing();
-  const float step = Time::RealDelta() / kFadeSeconds;
-  window->opacity = std::clamp(window->opacity + (covered ? -step : step), 0.0f, 1.0f);
 }
 
 void ResultPopup::ReturnToLevelScreen() { LoadingScript::LeaveTo(kMapScene); }

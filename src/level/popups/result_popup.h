@@ -9,7 +9,6 @@ namespace zest {
 /// It never closes; it goes with its scene.
 class ResultPopup : public Popup {
  public:
-  Ref<Object> window;  ///< Fades out while a level's description lies over it.
   Ref<Label> levelNumber;
   Ref<Label> CoinsCount;
 
@@ -22,8 +21,6 @@ class ResultPopup : public Popup {
   void ShowLevelDescription();
 
  private:
-  void OnAnimate() override;
-
   Ref<Object> levelDiscriptionPopup;
 };
 

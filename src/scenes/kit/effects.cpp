@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "data/sound/audio_controller.h"
 #include "data/view/effects/rays_animation.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/ease.h"
-#include "engine/motion/particles.h"
 #include "scenes/kit/widgets.h"
 
 namespace zest::Kit {
@@ -61,6 +61,25 @@ Object& PopIn(Object& object, float delay) {
   return Animate(object, {.seconds = seconds, .pose = pose});
 }
 
+Object& StampIn(Object& object, float delay) {
+  constexpr float kFallSeconds = 0.18f, kReboundSeconds = 0.22f;
+  static constexpr float kFirstScale = 2.4f, kSquashedScale = 0.82f;
+  const float landing = delay + kFallSeconds;
+  const float seconds = landing + kReboundSeconds;
+  const auto pose = [delay, landing, seconds, rest = object.localScale](Object& self, float t) {
+    const float fallen = (t * seconds - delay) / kFallSeconds;
+    const float rebounded = Eased(Ease::kOutBack, (t * seconds - landing) / kReboundSeconds);
+    self.opacity = Eased(Ease::kOut, fallen);
+    self.localScale =
+        rest * Lerp(Lerp(kFirstScale, kSquashedScale, Eased(Ease::kIn, fallen)), 1.0f, rebounded);
+  };
+  const auto land = [&object, &glints = AddGlintBurst(object, {0, 0})] {
+    glints.Play();
+    PlaySound(Sound::DrinkReady, object);
+  };
+  return Animate(object, {.seconds = seconds, .pose = pose, .events = {{landing / seconds, land}}});
+}
+
 Object& AddRays(Object& parent, Vec2 at, float side) {
   return Spin(AddIcon(parent, "ui/rays", at, side).object(), 18);
 }
@@ -77,6 +96,36 @@ Object& AddSparkles(Object& parent, Vec2 at, Vec2 area) {
                                         .fadeIn = 0.35f,
                                         .realTime = true});
   return sparkles;
+}
+
+Particles& AddGlintBurst(Object& parent, Vec2 at) {
+  auto& glints = AddGroup(parent, "Glints", at)
+                     .Add<Particles>(ParticleStyle{.pictures = {"ui/sparkle"},
+                                                   .burst = 12,
+                                                   .duration = 0.1f,
+                                                   .loops = false,
+                                                   .life = {0.45f, 0.7f},
+                                                   .direction = {0, 360},
+                                                   .speed = {2.5f, 4.5f},
+                                                   .drag = 0.95f,
+                                                   .scale = {0.6f, 1.1f},
+                                                   .endScale = 0.3f,
+                                                   .startColor = kGold,
+                                                   .endColor = kGold.WithAlpha(0.3f),
+                                                   .realTime = true});
+  glints.playsOnEnable = false;
+  return glints;
+}
+
+Object& AddGlintTrail(Object& parent) {
+  Object& trail = AddSparkles(parent, {0, 0}, {30, 30});
+  ParticleStyle& style = trail.Get<Particles>()->style;
+  style.rate = 45;
+  style.life = {0.25f, 0.45f};
+  style.fadeIn = 0.05f;
+  style.startColor = kGold;
+  style.endColor = kGold.WithAlpha(0.2f);
+  return trail;
 }
 
 Object& AddConfetti(Object& parent, Vec2 at) {

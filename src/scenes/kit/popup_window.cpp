@@ -5,6 +5,7 @@
 #include "engine/motion/animator.h"
 #include "engine/motion/ease.h"
 #include "scenes/kit/effects.h"
+#include "scenes/kit/popup_pile.h"
 #include "scenes/kit/widgets.h"
 
 namespace zest::Kit {
@@ -56,6 +57,7 @@ Object& AddPopup(Popup& popup, const PopupLook& look) {
   if (look.frame) AddImage(window, look.frame, {0, 0}, look.size);
   if (!look.title.empty()) AddRibbon(window, look.title, {0, corner.y - 16}, RibbonWidth(look), look.ribbon);
   if (look.onClose) AddCloseButton(window, corner - 22.0f, look.onClose);
+  root.Add<PlaceInPile>(popup, window, look.givesWay);
 
   auto& animator = root.Add<Animator>();
   animator.realTime = true;

@@ -21,6 +21,7 @@ struct PopupLook {
   Picture frame = "ui/panel";  ///< Empty for a window that brings its own picture.
   Vec2 at{0, -8};
   std::function<void()> onOpened;  ///< The event at the end of the opening animation.
+  bool givesWay = false;           ///< It is out of sight while a popup that opened later lies over it.
 };
 
 /// Dresses the popup's object, which is made to fill its parent and is given an animator with the opening

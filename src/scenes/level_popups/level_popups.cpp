@@ -32,7 +32,8 @@ void BuildPausePopup(Object& root, PauseManager& pause) {
                                  {.title = "Paused", .size = {860, 480}, .onClose = resume});
   AddRestaurantPicture(window, {-230, 4});
   Object& boosters = Kit::AddImage(window, "ui/inset", {156, 6}, {440, 286}).object();
-  Kit::AddGroup(boosters, "BoosterCorner", {0, -44}, {396, 160});  // What the tutorial frames.
+  // What the tutorial frames: the only booster that is open by then.
+  Kit::AddGroup(boosters, "BoosterCorner", {-130, -42}, {136, 164});
   Kit::AddLabel(boosters, "Need a hand?", {0, 108}, {380, 48}, Kit::Heading(34));
   Kit::AddLabel(boosters, "A booster lasts for the rest of the level.", {0, 70}, {400, 32},
                 Kit::Body(20, Kit::kSoftInk));

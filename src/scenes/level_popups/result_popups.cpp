@@ -13,15 +13,18 @@ namespace {
 using Kit::Tint;
 
 constexpr int kStars = 3;
+/// A prompt that follows the win has opened by then, and the stars wait for it to go.
+constexpr float kFirstStarSeconds = 0.6f;
+constexpr float kSecondsBetweenStars = 0.32f;
 constexpr Vec2 kRewardSize{204, 84};
 
 Object& AddResultWindow(ResultPopup& popup, Kit::PopupLook look, Picture chefMood) {
   look.size = {760, 620};
   look.at = {70, -4};
+  look.givesWay = true;
   look.onOpened =
       Call(popup.object().Add<AnimationEndingEvent>(), &AnimationEndingEvent::OnAnimationFinishedPlaying);
   Object& window = Kit::AddPopup(popup, look);
-  popup.window = window;
   Kit::AddChefBeside(window, chefMood);
 
   Object& plate = Kit::AddIcon(window, "ui/round-blue", {-268, 168}, 112).object();
@@ -46,7 +49,7 @@ Object& AddStars(Object& window, Vec2 at) {
     const float size = side == 0 ? 156 : 124;
     Kit::AddIcon(hollows, "icons/star-empty", place, size).object().Turned(-14 * side);
     Object& star = Kit::AddIcon(stars, "icons/star-big", place, size).object().Turned(-14 * side);
-    Kit::PopIn(star, Kit::kOpeningSeconds + 0.3f * static_cast<float>(index));
+    Kit::StampIn(star, kFirstStarSeconds + kSecondsBetweenStars * static_cast<float>(index));
   }
   return stars;
 }
@@ -57,7 +60,7 @@ void AddMetTargets(Object& window, WinPopup& popup, Vec2 at) {
   for (TargetSlots::Slot* slot : popup.targets.All()) {
     slot->card = Kit::AddImage(row, "ui/card-green", {0, 0}, {98, 100}).object();
     slot->icon = Kit::AddIcon(*slot->card, {}, {0, 5}, 64);
-    Kit::AddIcon(*slot->card, "icons/tick", {36, -30}, 48);
+    Kit::PopIn(Kit::AddIcon(*slot->card, "icons/tick", {36, -30}, 48).object(), Kit::kOpeningSeconds);
   }
 }
 

@@ -90,6 +90,7 @@ void AddKeyFlight(Object& root, Object& window, Object& destination) {
   auto& flight = root.Add<MedalAnimator>();
   flight.medalImg = Kit::AddIcon(window, "icons/key", {0, 0}, destination.size.x).object().Hidden();
   flight.medalImg->SetName("FlyingKey");
+  Kit::AddGlintTrail(*flight.medalImg);
   flight.finalPos = destination;
   flight.lerpTime = 0.8f;
   flight.offset = {0, 1.4f, 0};

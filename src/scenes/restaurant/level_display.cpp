@@ -54,6 +54,7 @@ void AddGoal(Object& parent, TopBar& bar) {
   bar.targetTxt = Kit::AddLabel(goal, "", {-48, 3}, {240, 40}, Kit::Outlined(26));
   bar.m_TargetIcon = Kit::AddIcon(goal, "icons/coin", {-234, 3}, 70);
   bar.starFillBar = AddStars(goal, {174, 3});
+  bar.starGlints = Kit::AddGlintBurst(goal, {174, 3});
 
   bar.t1_icon = AddRuleIcon(parent, 0);
   bar.t2_icon = AddRuleIcon(parent, 1);

@@ -21,7 +21,7 @@ struct RateWindow {
 };
 
 RateWindow AddRateWindow(Popup& popup) {
-  Object& window = Kit::AddPopup(popup, {.title = "Rate Zestwick", .size = {690, 470}});
+  Object& window = Kit::AddPopup(popup, {.title = "Rate Zestwick", .size = {690, 470}, .givesWay = true});
   Kit::AddChefBeside(window, "chef/wink");
   Kit::AddLabel(window, "Please give us some stars", {0, 122}, {580, 50}, Kit::Heading(36));
   Label& subtitle =
@@ -40,8 +40,11 @@ RateWindow AddRateWindow(Popup& popup) {
 }
 
 void AddRemoveAdsWindow(Popup& popup, std::function<void()> onBuy, std::function<void()> onClose) {
-  Object& window = Kit::AddPopup(
-      popup, {.title = "No More Ads", .size = {660, 510}, .onClose = onClose, .ribbon = "ui/ribbon-blue"});
+  Object& window = Kit::AddPopup(popup, {.title = "No More Ads",
+                                         .size = {660, 510},
+                                         .onClose = onClose,
+                                         .ribbon = "ui/ribbon-blue",
+                                         .givesWay = true});
   Kit::AddChefBeside(window, "chef/explain");
   Kit::AddRays(window, {0, 74}, 280);
   Kit::Pulse(Kit::AddImage(window, StoreItemPicture(kRemoveAdsItem), {0, 74}, {250, 200}).object());

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include "engine/io/tap_target.h"
+#include "engine/motion/tween.h"
 #include "level/level_controller.h"
 #include "scenes/kitchens/builder/kitchen_effects.h"
 #include "scenes/restaurant/restaurant_shell.h"
@@ -19,6 +20,11 @@ namespace {
 constexpr float kTappedShare = 0.92f;
 constexpr float kSmallestTapPixels = 60;
 constexpr Color kGhost = Color::Hex(0x3a2a22, 0.17f);
+
+/// Whatever is tapped gives under the finger, also when it has nothing to do just now.
+class TapSquash : public Component {
+  void OnPress() override { PunchScale(object(), {0.14f, -0.18f, 0}, 0.7f); }
+};
 
 std::vector<Ref<Object>> Joined(std::vector<Ref<Object>> first, const std::vector<Ref<Object>>& second) {
   first.insert(first.end(), second.begin(), second.end());
@@ -142,6 +148,7 @@ void KitchenBuilder::AddCookingDials(const std::string& cookware, Vec2 place) {
 
 void AddTapArea(Object& object, Picture picture, Vec2 offset) {
   object.Add<Collider>(glm::max(picture.Size() * kTappedShare, kSmallestTapPixels) / kPixelsPerUnit, offset);
+  object.Add<TapSquash>();
 }
 
 void BuildKitchen(Scene& scene, const KitchenLayout& layout) {
