@@ -12,6 +12,9 @@
 namespace zest::Kit {
 namespace {
 
+/// Darker than gold, to show on a cream panel.
+constexpr Color kGlint = Color::Hex(0xffa51f);
+
 float Wave(float t) { return std::sin(t * 2 * std::numbers::pi_v<float>); }
 
 Object& Animate(Object& object, Animation animation) {
@@ -110,8 +113,8 @@ Particles& AddGlintBurst(Object& parent, Vec2 at) {
                                                    .drag = 0.95f,
                                                    .scale = {0.6f, 1.1f},
                                                    .endScale = 0.3f,
-                                                   .startColor = kGold,
-                                                   .endColor = kGold.WithAlpha(0.3f),
+                                                   .startColor = kGlint,
+                                                   .endColor = kGlint.WithAlpha(0.3f),
                                                    .realTime = true});
   glints.playsOnEnable = false;
   return glints;
@@ -123,8 +126,8 @@ Object& AddGlintTrail(Object& parent) {
   style.rate = 45;
   style.life = {0.25f, 0.45f};
   style.fadeIn = 0.05f;
-  style.startColor = kGold;
-  style.endColor = kGold.WithAlpha(0.2f);
+  style.startColor = kGlint;
+  style.endColor = kGlint.WithAlpha(0.2f);
   return trail;
 }
 

@@ -14,7 +14,7 @@ using Kit::Tint;
 
 constexpr int kStars = 3;
 /// A prompt that follows the win has opened by then, and the stars wait for it to go.
-constexpr float kFirstStarSeconds = 0.6f;
+constexpr float kFirstStarSeconds = 0.75f;
 constexpr float kSecondsBetweenStars = 0.32f;
 constexpr Vec2 kRewardSize{204, 84};
 
