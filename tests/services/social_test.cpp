@@ -65,6 +65,13 @@ TEST_F(Social, AFailedOrCancelledLoginPaysNothingAndCanBeTriedAgain) {
   EXPECT_TRUE(CanTap("ConnectBtn"));
 }
 
+TEST_F(Social, TheProfileStaysOpenWhenConnectIsPressedAsTheMenuAppears) {
+  Scenes::Load(Scenes::CurrentName());
+  Wait(0.2s);
+  Answer("ConnectBtn");
+  EXPECT_TRUE(CanTap("Sign In"));
+}
+
 TEST_F(Social, TheInvitationsButtonSignsInAndThenSharesTheStoreLink) {
   FindByPath("Canvas/FBStartPopup")->SetActive(true);
   Wait(0.5s);

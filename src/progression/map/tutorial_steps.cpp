@@ -87,11 +87,13 @@ Ref<Object> TutorialLevelScreen::Subject() const {
 /// Along the bottom of the screen, or along the top if it would cover its subject there.
 void TutorialLevelScreen::PlaceMessageBox() {
   constexpr float kAcross = 50, kFromEdge = 104, kRoomNeeded = 205;
+  constexpr float kRightPanel = 280, kAside = -130;  // It keeps off the panel that such a subject belongs to.
   const float bottom = -Screen::CanvasSize().y / 2;
   const Ref<Object> subject = Subject();
   const bool inTheWay = subject && OnCanvas(*subject).low.y < bottom + kRoomNeeded;
+  const bool besideRightPanel = inTheWay && OnCanvas(*subject).low.x > kRightPanel;
   TutMsgBox->Anchored(inTheWay ? Anchor::kTop : Anchor::kBottom)
-      .At(kAcross, inTheWay ? -kFromEdge : kFromEdge);
+      .At(besideRightPanel ? kAside : kAcross, inTheWay ? -kFromEdge : kFromEdge);
 }
 
 void TutorialLevelScreen::PlaceIndicator() {

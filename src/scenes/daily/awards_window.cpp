@@ -36,9 +36,9 @@ Task AddTask(Object& bar, float pitch, Picture rosette, Picture filling) {
   Image& progress = Kit::AddBar(bar, {kMiddle, 3 - line}, {kWidth, 32}, filling);
   return {.emblem = Kit::AddIcon(medal, {}, {0, 1}, pitch * 0.54f),
           .title = addLine(line + 3, Kit::Heading(27)),
-          .description = addLine(4, Kit::Body(20, Kit::kSoftInk)),
+          .description = addLine(4, Kit::Body(22, Kit::kSoftInk)),
           .filling = progress,
-          .progress = Kit::AddLabel(Kit::Holder(progress), "", {0, 1}, {kWidth, 30}, Kit::Outlined(19))};
+          .progress = Kit::AddLabel(Kit::Holder(progress), "", {0, 1}, {kWidth, 30}, Kit::Outlined(21))};
 }
 
 void AddTrophy(Object& bar, AchvmntConfig& config) {

@@ -58,8 +58,8 @@ Object& AddOfferCard(Object& window, int item, int row) {
   Kit::AddImage(card, StoreItemPicture(item), {-70, 22}, {104, 84});
   const auto addAmount = [&card](Picture icon, std::string text, Vec2 place) {
     Kit::AddIcon(card, icon, place, 26);
-    Kit::AddLabel(card, std::move(text), place + Vec2(48, 0), {66, 24},
-                  Kit::Aligned(Kit::Heading(18), Align::kLeft));
+    Kit::AddLabel(card, std::move(text), place + Vec2(48, 0), {66, 27},
+                  Kit::Aligned(Kit::Heading(20), Align::kLeft));
   };
   addAmount("icons/gem", std::to_string(offer.gems), {4, 50});
   addAmount("icons/coin", std::to_string(offer.coins), {4, 23});
@@ -104,11 +104,12 @@ void AddClockWarning(Object& window, Calendar& calendar) {
                                        .onClose = Call(calendar, &Calendar::CloseDailyRewardInfo),
                                        .at = {80, -8}});
   Kit::AddChefBeside(panel, "chef/worried");
-  Kit::AddIcon(panel, "rewards/warning", {0, 76}, 110);
+  Kit::AddRays(panel, {0, 72}, 210);
+  Kit::AddIcon(panel, "rewards/warning", {0, 72}, 140);
   Kit::AddLabel(panel,
                 "The date on your device does not look right. Set it to today and start the game again, and "
                 "your daily rewards will go on.",
-                {0, -74}, {520, 160}, Kit::Body(26));
+                {0, -88}, {520, 140}, Kit::Body(26));
   calendar.dailyRewardInfo = info;
 }
 

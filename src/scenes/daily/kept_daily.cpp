@@ -18,7 +18,7 @@ void AddBanner(Object& screen) {
   Kit::AddImage(banner, "rewards/banner");
   Kit::Sway(Kit::AddIcon(banner, "rewards/trophy-gold", {-212, 0}, 84).object(), 7, 0.8f);
   Kit::AddLabel(banner, "Achievement Unlocked!", {36, 13}, {380, 40}, Kit::Outlined(29, Kit::kGold));
-  Kit::AddLabel(banner, "Your reward is waiting on the map", {36, -17}, {380, 26}, Kit::Heading(18, kWhite));
+  Kit::AddLabel(banner, "Your reward is waiting on the map", {36, -17}, {380, 26}, Kit::Heading(20, kWhite));
 }
 
 }  // namespace

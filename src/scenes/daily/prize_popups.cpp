@@ -8,8 +8,8 @@ namespace {
 
 Label& AddPart(Object& row, Picture picture, float side) {
   Object& icon = Kit::AddIcon(row, picture, {}, side).object();
-  return Kit::AddLabel(icon, "", Vec2(0.34f, -0.32f) * side, Vec2(1.1f, 0.6f) * side,
-                       Kit::Outlined(12 + side * 0.22f));
+  return Kit::AddLabel(icon, "", Vec2(1, 0) * side, Vec2(1, 0.7f) * side,
+                       Kit::Aligned(Kit::Heading(14 + side * 0.26f), Align::kLeft));
 }
 
 /// Returns the line under the ribbon.
@@ -20,7 +20,7 @@ Label& DressPrizePopup(PrizePopup& popup, std::string title, Picture chef, std::
   Kit::AddRays(window, {0, 58}, 340);
   Kit::Bob(Kit::AddImage(window, "rewards/gift-open", {0, 62}, {270, 245}).object(), 4, 2.2f);
   Object& tray = Kit::AddImage(window, "ui/inset", {0, -152}, {560, 160}).object();
-  popup.display = AddPrizeRow(tray, {-6, 4}, 120);
+  popup.display = AddPrizeRow(tray, {0, 0}, 96);
   Kit::PopIn(popup.display->object(), Kit::kOpeningSeconds / 2);
   Kit::AddButton(window, "OkBtn", {.text = "OK", .at = Kit::Footer(window)},
                  Call(popup, &PrizePopup::OkBtnPressed));
@@ -31,8 +31,8 @@ Label& DressPrizePopup(PrizePopup& popup, std::string title, Picture chef, std::
 }  // namespace
 
 PrizeDisplay& AddPrizeRow(Object& parent, Vec2 at, float side) {
-  Object& row = Kit::AddGroup(parent, "Prize", at);
-  row.Add<Kit::CentredRow>(side * 1.42f);
+  Object& row = Kit::AddGroup(parent, "Prize", at - Vec2(side * 0.3f, 0));  // Amounts stand to the right.
+  row.Add<Kit::CentredRow>(side * 2);
   auto& display = row.Add<PrizeDisplay>();
   display.gemTxt = AddPart(row, "icons/gem", side);
   display.boosterTxt = AddPart(row, "rewards/boosters", side);

@@ -29,15 +29,15 @@ void AddRestaurantPicture(Object& window, Vec2 at) {
 void BuildPausePopup(Object& root, PauseManager& pause) {
   const auto resume = Call(pause, &PauseManager::CrossPressed);
   Object& window = Kit::AddPopup(root.Add<Popup>(PauseManager::kPopupClosing),
-                                 {.title = "Paused", .size = {860, 480}, .onClose = resume});
-  AddRestaurantPicture(window, {-230, 4});
-  Object& boosters = Kit::AddImage(window, "ui/inset", {156, 6}, {440, 286}).object();
+                                 {.title = "Paused", .size = {920, 480}, .onClose = resume});
+  AddRestaurantPicture(window, {-264, 4});
+  Object& boosters = Kit::AddImage(window, "ui/inset", {154, 6}, {504, 286}).object();
   // What the tutorial frames: the only booster that is open by then.
-  Kit::AddGroup(boosters, "BoosterCorner", {-130, -42}, {136, 164});
+  Kit::AddGroup(boosters, "BoosterCorner", {-156, -42}, {148, 164});
   Kit::AddLabel(boosters, "Need a hand?", {0, 108}, {380, 48}, Kit::Heading(34));
-  Kit::AddLabel(boosters, "A booster lasts for the rest of the level.", {0, 70}, {400, 32},
-                Kit::Body(20, Kit::kSoftInk));
-  AddBoosterNames(AddBoosterPanel(boosters).At(0, -32));
+  Kit::AddLabel(boosters, "A booster lasts for the rest of the level.", {0, 70}, {480, 32},
+                Kit::Body(23, Kit::kSoftInk));
+  AddBoosterNames(AddBoosterPanel(boosters).At(0, -30));
 
   Kit::AddButton(window, "QuitBtn", {"Leave", "icons/home", Tint::kRed, Kit::Footer(window, -160)},
                  Call(pause, &PauseManager::QuitPressed));

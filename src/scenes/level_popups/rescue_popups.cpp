@@ -56,7 +56,7 @@ OfferTexts AddOffer(RescueOffer& offer, const OfferLook& look) {
 
   Object& tip = Kit::AddImage(window, "ui/inset", {0, -120}, {670, 76}).object();
   Kit::AddIcon(tip, "icons/bulb", {-296, 0}, 54);
-  Label& note = Kit::AddLabel(tip, look.note, {30, 0}, {570, 60}, Kit::Aligned(Kit::Body(21), Align::kLeft));
+  Label& note = Kit::AddLabel(tip, look.note, {30, 0}, {580, 66}, Kit::Aligned(Kit::Body(23), Align::kLeft));
 
   Kit::AddButton(
       window, "GiveUpBtn",

@@ -143,7 +143,7 @@ void BuildGameEndPopup(Object& root) {
   Kit::AddLabel(window, "Thank you for playing. Write to us, and tell us what you would like to cook next.",
                 {0, -118}, {580, 100}, Kit::Body(26));
   Kit::AddButton(window, "NoThanksBtn",
-                 {.text = "No Thanks", .tint = Tint::kOrange, .at = Kit::Footer(window, -155)},
+                 {.text = "No Thanks", .tint = Tint::kBlue, .at = Kit::Footer(window, -155)},
                  Call(popup, &GameEndPopup::NothanksBtnPressed));
   Kit::AddButton(window, "EmailBtn",
                  {"Email Us", "icons/mail", Tint::kGreen, Kit::Footer(window, 140), {290, 88}},

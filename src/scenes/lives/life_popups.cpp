@@ -57,10 +57,9 @@ void AddPurchase(Object& window, LifeTimeShop& shop) {
                 Kit::Outlined(40));
   Kit::AddLabel(card, fmt::format("{} gems refill all your lives.", NoLifePopup::kGemPrice), {110, 18},
                 {360, 34}, Kit::Body(22));
-  shop.fiveLife =
-      Kit::AddButton(card, std::string(LifeTimeShop::kBuyButton),
-                     {.text = PriceText(kItem), .tint = Tint::kOrange, .at = {110, -50}, .size = {240, 80}},
-                     Call(shop, &LifeTimeShop::OnPopupButtons, LifeTimeShop::kBuyButton));
+  shop.fiveLife = Kit::AddButton(card, std::string(LifeTimeShop::kBuyButton),
+                                 {.text = PriceText(kItem), .at = {110, -50}, .size = {240, 80}},
+                                 Call(shop, &LifeTimeShop::OnPopupButtons, LifeTimeShop::kBuyButton));
 }
 
 }  // namespace

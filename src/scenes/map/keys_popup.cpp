@@ -43,9 +43,10 @@ void BuildKeysPopup(Object& root) {
   popup.titleText = Kit::Title(window);
   popup.closeBtnObject = window.FindChild("CloseBtn");
 
-  Kit::AddRays(window, {kTextColumn, 96}, 170);
-  Kit::Sway(Kit::AddIcon(window, "icons/key", {kTextColumn, 96}, 112).object(), 8, 2.4f);
-  popup.details = Kit::AddLabel(window, "", {kTextColumn, -60}, {520, 150}, Kit::Body(29));
+  Kit::AddRays(window, {kTextColumn, 74}, 230);
+  Kit::Sway(Kit::AddIcon(window, "icons/key", {kTextColumn, 74}, 150).object(), 8, 2.4f);
+  Object& note = Kit::AddImage(window, "ui/inset", {kTextColumn, -84}, {510, 132}).object();
+  popup.details = Kit::AddLabel(note, "", {0, 0}, {490, 116}, Kit::Body(27));
   AddPreview(window, popup);
 
   Object& buttons = Kit::AddGroup(window, "Buttons", Kit::Footer(window));

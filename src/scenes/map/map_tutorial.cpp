@@ -28,7 +28,7 @@ void AddMessageBox(Object& layer, TutorialLevelScreen& tutorial) {
   // The welcome goes on by a tap on the chef, so its hint makes the whole board do the same.
   Object& hint = Kit::AddGroup(board, "Continue", {0, 0}, kBoardSize);
   hint.Add<Button>(goOn);
-  Kit::AddLabel(hint, "Tap to continue", {22, -48}, {300, 26}, Kit::Heading(19, Kit::kGold));
+  Kit::AddLabel(hint, "Tap to continue", {22, -48}, {300, 30}, Kit::Heading(22, Kit::kGold));
   tutorial.continueTxtObj = hint;
 
   Kit::AddChefPortrait(box, {-kBoardSize.x / 2 - 30, 0}, 186, goOn);

@@ -85,8 +85,11 @@ void AddInvitation(Object& canvas, Menu& menu) {
   Object& window = Kit::AddPopup(
       popup, {.title = "Join In!", .size = {620, 470}, .onClose = Call(menu, &Menu::CloseFBPopup)});
   Kit::AddChefBeside(window, "chef/happy");
-  Kit::AddIcon(window, "icons/friends", {0, 86}, 130);
-  Kit::AddLabel(window, "Sign in and show your friends what you have cooked.", {0, -40}, {480, 90},
+  Kit::AddRays(window, {0, 78}, 220);
+  Kit::AddIcon(window, "profiles/lemon", {-116, 70}, 96);
+  Kit::AddIcon(window, "profiles/cupcake", {116, 70}, 96);
+  Kit::Bob(Kit::AddIcon(window, "profiles/chef", {0, 80}, 124).object(), 4, 2.4f);
+  Kit::AddLabel(window, "Sign in and show your friends what you have cooked.", {0, -60}, {480, 90},
                 Kit::Body(28));
   AddConnectOrShare(window, Kit::Footer(window));
   menu.fbStartPopup = popup;

@@ -25,10 +25,10 @@ RecipeBarConfig& AddRow(ScrollView& list, int index, const RecipeInfo& recipe) {
   auto& bar = row.Add<RecipeBarConfig>();
   Kit::AddImage(row, "ui/card", {0, 0}, {904, kRowPitch - 6});
   Kit::AddImage(row, recipe.myImg, kPhotoPlace, kThumbnail);
-  bar.titleTxt = Kit::AddLabel(row, "", {-22, 44}, {410, 38}, Kit::Aligned(Kit::Heading(29), Align::kLeft));
-  bar.discpTxt = Kit::AddLabel(row, "Win keys in the levels to unlock this recipe.", {-22, 1}, {410, 48},
-                               Kit::Aligned(Kit::Body(18, Kit::kSoftInk), Align::kLeft));
-  bar.fillBarFg = Kit::AddBar(row, {-32, -41}, {390, 26});
+  bar.titleTxt = Kit::AddLabel(row, "", {-22, 46}, {410, 38}, Kit::Aligned(Kit::Heading(29), Align::kLeft));
+  bar.discpTxt = Kit::AddLabel(row, "Win keys in the levels to unlock this recipe.", {-22, 0}, {410, 58},
+                               Kit::Aligned(Kit::Body(21, Kit::kSoftInk), Align::kLeft));
+  bar.fillBarFg = Kit::AddBar(row, {-32, -44}, {390, 24});
 
   Object& lock = Kit::AddGroup(row, "Lock");
   Kit::AddImage(lock, "RecipesImages/veil", kPhotoPlace, kThumbnail);
@@ -90,7 +90,7 @@ void AddRecipePopup(RecipeSystem& book) {
   popup.recpImg = Kit::AddGroup(window, "Photo", {-366, 128}, kPhotoSize).Add<Image>();
   popup.ingrediantsTxt = AddSection(window, "Ingredients", {-566, -4}, {430, 240}, 22);
   Kit::AddImage(window, "ui/inset", {226, -4}, {700, 510});
-  popup.methodTxt = AddSection(window, "Method", {-96, 234}, {648, 420}, 28);
+  popup.methodTxt = AddSection(window, "Method", {-96, 234}, {648, 420}, 26);
   Kit::AddButton(window, "ShareBtn",
                  {"Share", "icons/share", Tint::kBlue, Kit::Footer(window, 226), {240, 80}},
                  Call(popup, &RecipePopupConfig::ShareBtnPressed));

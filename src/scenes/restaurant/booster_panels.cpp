@@ -52,9 +52,11 @@ Object& AddBoosterPanel(Object& parent) {
 
 void AddBoosterNames(Object& panel) {
   constexpr std::array kNames{"Burn Proof", "Instant Cook", "Double Credit"};
+  constexpr float kSpacing = 158;  // The cards move apart to make room for their names.
   for (const Booster& booster : kBoostersBeforeLevel) {
-    const Vec2 at{Kit::InRow(booster.index, std::ssize(kNames), kCardSpacing), -74};
-    Kit::AddLabel(panel, kNames[booster.index], at, {kCardSpacing - 2, 26}, Kit::Heading(17, Kit::kSoftInk));
+    const float x = Kit::InRow(booster.index, std::ssize(kNames), kSpacing);
+    panel.Child(booster.index).At(x, 0);
+    Kit::AddLabel(panel, kNames[booster.index], {x, -76}, {kSpacing - 4, 30}, Kit::Heading(21));
   }
 }
 

@@ -22,8 +22,7 @@ void BuildNotEnough(Object& root) {
   popup.discpTxt = Kit::AddLabel(window, "", {0, -66}, {540, 50}, Kit::Heading(32));
   Kit::AddLabel(window, "There are plenty more in the store.", {0, -116}, {540, 40},
                 Kit::Body(24, Kit::kSoftInk));
-  popup.storeBtn =
-      Kit::AddButton(window, "StoreBtn", {.text = "OK", .icon = "icons/store", .at = Kit::Footer(window)});
+  popup.storeBtn = Kit::AddButton(window, "StoreBtn", {.text = "OK", .at = Kit::Footer(window)});
   popup.crossBtn = Kit::AddCloseButton(window, window.size / 2.0f - 22.0f, {});
 }
 

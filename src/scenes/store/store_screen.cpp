@@ -54,8 +54,8 @@ void AddRemoveAdsButton(Object& window, StoreManager& store) {
   const Kit::ButtonLook look{.text = "No Ads",
                              .icon = "icons/no-ads",
                              .tint = Kit::Tint::kBlue,
-                             .at = {440, 211},
-                             .size = {190, 70}};
+                             .at = {446, 213},
+                             .size = {178, 66}};
   store.removeAdsBtn =
       Kit::AddButton(window, "RemoveAdsBtn", look, Call(store, &StoreManager::BuyRemoveADs)).object();
   store.removeAdsBtn->Add<removeAdsHideShowScript>();

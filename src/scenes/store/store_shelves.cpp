@@ -136,13 +136,13 @@ void StockBoosters(Object& shelf, StoreManager& store) {
                   Kit::Outlined(28));
 
     Object& stock = Kit::AddImage(card, "ui/inset", {-32, -88}, {112, 76}).object();
-    Kit::AddLabel(stock, "You have", {0, 17}, {96, 26}, Kit::Heading(18, Kit::kSoftInk));
+    Kit::AddLabel(stock, "You have", {0, 17}, {102, 28}, Kit::Heading(20, Kit::kSoftInk));
     Kit::AddLabel(stock, "0", {0, -13}, {92, 38}, Kit::Heading(30)).object().SetName("Amount");
     Kit::AddRoundButton(card, fmt::format("Info{}Btn", booster),
                         {.icon = "icons/info", .at = {60, -89}, .side = 62},
                         Call(store, &StoreManager::OpenBoosterInfoPopup, booster));
     AddPriceButton(card, fmt::format("Booster{}Btn", booster),
-                   {.text = "000", .icon = "icons/gem", .tint = Tint::kOrange}, booster, true,
+                   {.text = "000", .icon = "icons/gem", .tint = Tint::kPurple}, booster, true,
                    Call(store, &StoreManager::BuyBoosters, booster));
     store.boosters.emplace_back(card);
   }

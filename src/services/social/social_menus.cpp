@@ -34,8 +34,10 @@ Routine FacebookMenusHandler::WaitForProfilePic() {
 }
 
 Routine FacebookMenusHandler::EnableFbArea() {
+  const bool wasFolded = !fbLogArea->IsActive();
   co_await Seconds(kSecondsBeforeButtonsChange);
-  Unfold(Fb_Login_Script::IsLoggedIn());
+  const bool openedMeanwhile = wasFolded && fbLogArea->IsActive();
+  Unfold(openedMeanwhile || Fb_Login_Script::IsLoggedIn());
 }
 
 // One of the two is always there, so that a cancelled login can be tried again.
