@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -26,13 +27,21 @@ bool OpenSoundDevice() {
 
 }  // namespace
 
-/// Each clip is opened once. One that is missing stays null, so that it is logged once too.
+/// A clip is opened when it is first played. One that is missing stays null, so that it is logged only once.
 class MixerOutput::Clips {
  public:
   Clips(std::filesystem::path folder, Device& device) : folder(std::move(folder)), device(device) {}
 
   Mix_Chunk* Effect(std::string_view clip) { return Find(effects, clip, Mix_LoadWAV); }
   Mix_Music* Music(std::string_view clip) { return Find(tunes, clip, Mix_LoadMUS); }
+
+  void FreeIdleEffects() {
+    std::set<const Mix_Chunk*> kept{nullptr};
+    for (int channel = 0; channel < kEffectChannels; ++channel) {
+      if (Mix_Playing(channel)) kept.insert(Mix_GetChunk(channel));
+    }
+    std::erase_if(effects, [&](const auto& entry) { return !kept.contains(entry.second.get()); });
+  }
 
  private:
   template <class Loaded, class Clip>
@@ -88,6 +97,7 @@ SoundOutput::Voice MixerOutput::Play(const Playback& playback) {
 }
 
 std::optional<int> MixerOutput::StartMusic(const Playback& playback) {
+  clips->FreeIdleEffects();  // New music is a new place, with noises of its own.
   Mix_Music* music = clips->Music(playback.clip);
   if (!music) return std::nullopt;
   ApplyVolume(kMusicChannel, playback.volume);

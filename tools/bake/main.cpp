@@ -3,8 +3,9 @@
 //   zestwick-bake SHEET.svg FOLDER
 //
 // FOLDER also gets index.txt (a line for each picture: name, width, height and the four slice borders, in
-// design pixels) and index.d, which tells the build what other sheets this one borrows from. Large pictures
-// are in FOLDER/half as well, at half the size, which is four times as quick to load in a small window.
+// design pixels) and index.d, which tells the build what other sheets this one borrows from. All but the
+// small pictures are in FOLDER/half as well, at half the size, which is four times as quick to load in a
+// small window.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 
 constexpr double kBakeScale = 2;
 /// In design pixels.
-constexpr double kLargeArea = 320 * 320;
+constexpr double kLeastHalvedArea = 160 * 160;
 
 using Surface = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
 using Pen = std::unique_ptr<cairo_t, void (*)(cairo_t*)>;
@@ -175,7 +176,7 @@ void Bake(const fs::path& file, const fs::path& folder) {
     if (width <= 0 || height <= 0) throw std::runtime_error("\"" + name + "\" needs a viewBox");
     const Surface picture = Render(sheet.DocumentFor(symbol), width, height);
     Save(picture, folder / (name + ".png"));
-    if (width * height >= kLargeArea) Save(Halved(picture), folder / "half" / (name + ".png"));
+    if (width * height >= kLeastHalvedArea) Save(Halved(picture), folder / "half" / (name + ".png"));
     index << name << ' ' << width << ' ' << height << ' '
           << symbol.attribute("data-slice").as_string("0 0 0 0") << '\n';
   }

@@ -8,10 +8,13 @@ namespace {
 
 /// From this area in design pixels on, a picture is too slow to decode to be loaded at several sizes.
 constexpr float kLargeArea = 320 * 320;
+/// Below this area a picture is small: food, faces and icons.
+constexpr float kSmallArea = 160 * 160;
 /// In halvings. A small picture keeps more pixels than it covers, and so stays crisp between pixels and in a
 /// pulse. A large one is rather stretched a little than given four times the memory.
 constexpr float kSmallBias = -0.1f, kLargeBias = 0.15f;
 
+bool IsSmall(const PictureInfo& info) { return info.size.x * info.size.y < kSmallArea; }
 bool IsLarge(const PictureInfo& info) { return info.size.x * info.size.y >= kLargeArea; }
 
 bool IsSliced(const PictureInfo& info) {
@@ -66,20 +69,27 @@ void PictureCache::Prefetch(std::string_view sheet) {
 
 void PictureCache::SceneChanged() {
   decoder.DropUnclaimed();
-  for (Entry& entry : entries) entry.isShownInScene = false;
   ++scenesShown;
   framesOfScene = 0;
 }
 
 void PictureCache::BeginFrame(const DrawList& frame) {
   windowScale = frame.scale;
+  framesOfScene = std::min(framesOfScene + 1, kLoadingFrames);
   for (const DrawCommand& command : frame.commands) {
     const auto* draw = std::get_if<PictureDraw>(&command.what);
     if (draw && !draw->picture.empty()) Announce(*draw, VerticesOf(*draw, frame));
   }
-  if (framesOfScene == kLoadingFrames || ++framesOfScene > 1) return;
-  for (Entry& entry : entries) {
-    if (!entry.isShownInScene && !entry.isOfFirstScene) entry = {};
+}
+
+void PictureCache::KeepOnlyPicturesOf(const DrawList& frame) {
+  std::vector<bool> isShown(entries.size());
+  for (const DrawCommand& command : frame.commands) {
+    const auto* draw = std::get_if<PictureDraw>(&command.what);
+    if (draw && draw->pictureId < isShown.size()) isShown[draw->pictureId] = true;
+  }
+  for (std::size_t id = 0; id < entries.size(); ++id) {
+    if (!isShown[id] && !entries[id].isOfFirstScene) entries[id] = {};
   }
 }
 
@@ -91,7 +101,6 @@ void PictureCache::Announce(const PictureDraw& draw, std::span<const Vertex> ver
     if (!info) return;
     entry = {std::string(draw.picture), *info, stored.contains(draw.picture), scenesShown == 1};
   }
-  entry.isShownInScene = true;
   const std::optional<int> halvings = HalvingsFor(entry, vertices);
   if (halvings && !entry.isStored && !entry.textures[*halvings]) {
     decoder.DecodeAhead({art.FileOf(entry.name), *halvings});
@@ -116,7 +125,10 @@ std::optional<int> PictureCache::HalvingsFor(const Entry& entry, std::span<const
 int PictureCache::HalvingsFor(const PictureInfo& info, float shownScale) const {
   // The corners of a sliced picture keep the window's scale, however far its middle is stretched.
   const float scale = IsLarge(info) || IsSliced(info) ? windowScale : shownScale;
-  const float halvings = std::log2(BakedArt::kScale / scale) + (IsLarge(info) ? kLargeBias : kSmallBias);
+  const float exact = std::log2(BakedArt::kScale / scale);
+  // One in between, such as a customer, is spared only its most costly size.
+  const bool savesMemory = IsLarge(info) || (!IsSmall(info) && exact < 1 - kSmallBias);
+  const float halvings = exact + (savesMemory ? kLargeBias : kSmallBias);
   return static_cast<int>(std::clamp<float>(halvings, 0, kMostHalvings));
 }
 

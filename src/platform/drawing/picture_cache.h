@@ -29,8 +29,10 @@ class PictureCache {
   void SceneChanged();
   bool IsLoadingScene() const { return framesOfScene < kLoadingFrames || IsPrefetching(); }
 
-  /// Starts decoding, side by side, all that the frame lacks. The first frame of a scene frees what only the
-  /// last scene showed.
+  bool IsBeforeFirstFrame() const { return framesOfScene == 0; }
+  /// Frees the others, but for the loading screen's.
+  void KeepOnlyPicturesOf(const DrawList& frame);
+  /// Starts decoding, side by side, all that the frame lacks.
   void BeginFrame(const DrawList& frame);
   /// For a draw of that frame.
   void Draw(SDL_Renderer* renderer, const PictureDraw& draw, std::span<const Vertex> vertices);
@@ -45,7 +47,6 @@ class PictureCache {
     bool isStored = false;
     /// The first scene is the loading screen, which comes back between all the others.
     bool isOfFirstScene = false;
-    bool isShownInScene = false;
     /// By the number of halvings.
     std::array<std::optional<Texture>, kMostHalvings + 1> textures;
   };

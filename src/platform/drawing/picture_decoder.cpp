@@ -13,7 +13,7 @@ std::optional<PremultipliedBitmap> Reduced(std::optional<PremultipliedBitmap> bi
 }
 
 std::optional<PremultipliedBitmap> Decode(const PictureDecoder::Order& order) {
-  // A large picture is baked at half the size too.
+  // All but the small pictures are baked at half the size too.
   const std::filesystem::path half = order.file.parent_path() / "half" / order.file.filename();
   std::error_code error;
   const bool startsHalved = order.halvings > 0 && std::filesystem::exists(half, error);

@@ -37,6 +37,14 @@ void PaintBackground(SDL_Renderer* renderer, const DrawList& frame) {
   }
 }
 
+/// A graphics driver holds on to destroyed textures until it has drawn something else.
+void ReleaseDestroyedTextures(SDL_Renderer* renderer) {
+  constexpr SDL_Rect kCorner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderFillRect(renderer, &kCorner);
+  SDL_RenderReadPixels(renderer, &kCorner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(const std::filesystem::path& assetFolder, std::function<SDL_Renderer*()> renderer)
@@ -44,6 +52,11 @@ SdlPainter::SdlPainter(const std::filesystem::path& assetFolder, std::function<S
 
 void SdlPainter::Paint(const DrawList& frame) {
   SDL_Renderer* const target = renderer();
+  if (pictures.IsBeforeFirstFrame()) {
+    // So that the new scene's pictures take the room of the old one's.
+    pictures.KeepOnlyPicturesOf(frame);
+    ReleaseDestroyedTextures(target);
+  }
   pictures.BeginFrame(frame);
   PaintBackground(target, frame);
   for (const DrawCommand& command : frame.commands) {
