@@ -9,11 +9,6 @@ namespace {
 std::mt19937_64 gameplay;
 std::mt19937_64 decoration;
 
-float Between(float low, float high, std::mt19937_64& source) {
-  constexpr int kFloatBits = 24;
-  return low + (high - low) * static_cast<float>(source() >> (64 - kFloatBits)) / (1 << kFloatBits);
-}
-
 }  // namespace
 
 int Range(int low, int high) {
@@ -22,8 +17,10 @@ int Range(int low, int high) {
   return static_cast<int>(low + static_cast<std::int64_t>(gameplay() % span));
 }
 
-float Range(float low, float high) { return Between(low, high, gameplay); }
-float Decorative(float low, float high) { return Between(low, high, decoration); }
+float Decorative(float low, float high) {
+  constexpr int kFloatBits = 24;
+  return low + (high - low) * static_cast<float>(decoration() >> (64 - kFloatBits)) / (1 << kFloatBits);
+}
 
 void Seed(std::uint64_t seed) {
   gameplay.seed(seed);

@@ -7,7 +7,6 @@ namespace zest::Random {
 
 /// From `low` up to but not including `high`; `low` if there is nothing between them.
 int Range(int low, int high);
-float Range(float low, float high);
 /// From a stream of its own, so that sparkles and sway never change what happens in the game.
 float Decorative(float low, float high);
 

@@ -61,7 +61,7 @@ Label& AddAmount(Object& parent, Picture icon, std::string text, Vec2 at, float 
 /// A dark pill, 56 high, with an icon over its left end. With `onAdd` it has a plus and is a button.
 Label& AddCounter(Object& parent, std::string name, Picture icon, Vec2 at, float width = 190,
                   std::function<void()> onAdd = {});
-/// A small red (or "ui/badge-green", "ui/badge-blue") disc with a count, for the corner of something.
+/// A small red (or "ui/badge-green") disc with a count, for the corner of something.
 Label& AddBadge(Object& parent, std::string text, Vec2 at, Picture picture = "ui/badge", float width = 44);
 inline Object& Holder(const Component& piece) { return *piece.object().parent(); }
 
