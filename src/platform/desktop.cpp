@@ -17,7 +17,7 @@ constexpr std::chrono::milliseconds kLongestNap(250);
 Desktop::Desktop(const std::filesystem::path& dataFolder) : dataFolder(dataFolder) {
   // The loading screen's backdrop is decoded while the graphics driver starts.
   painter.Prefetch(std::array<std::string, 1>{"menu"});
-  window.emplace(assetFolder / "art/menu/app-icon.png");
+  window = std::make_unique<Window>(assetFolder / "art/menu/app-icon.png");
 }
 
 Host Desktop::AsHost() {

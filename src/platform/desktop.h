@@ -2,7 +2,7 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
+#include <memory>
 
 #include "engine/engine.h"
 #include "platform/curl_web.h"
@@ -32,7 +32,7 @@ class Desktop {
   std::filesystem::path assetFolder = FindAssetFolder();
   std::filesystem::path dataFolder;
   DataFolderLock lock{dataFolder};
-  std::optional<Window> window;  ///< Opened last, but outlives the painter.
+  std::unique_ptr<Window> window;  ///< Opened last, but outlives the painter.
   DesktopDevice device{dataFolder};
   SdlPainter painter{assetFolder, [this] { return window->renderer(); }};
   MixerOutput sound{assetFolder, device};

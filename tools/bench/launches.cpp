@@ -56,6 +56,7 @@ double TimeLaunch(std::optional<Child>& child, const std::string& program, std::
 
 std::vector<char*> ArgumentsOf(std::vector<std::string>& words) {
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   return arguments;
@@ -64,7 +65,7 @@ std::vector<char*> ArgumentsOf(std::vector<std::string>& words) {
 FloorRun RunFloor(int frames) {
   std::optional<Child> floor;
   FloorRun run{.firstPictureMs = TimeLaunch(floor, "zestwick-floor", {std::to_string(frames)})};
-  std::istringstream(floor->ReadLine()) >> run.frameMs >> run.peakMb;
+  std::istringstream(floor.value().ReadLine()) >> run.frameMs >> run.peakMb;
   return run;
 }
 

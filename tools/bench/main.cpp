@@ -12,6 +12,7 @@
 #include "bench/measurements.h"
 #include "bench/workloads.h"
 #include "data/scene_names.h"
+#include "platform/system/program.h"
 
 namespace zest {
 namespace {
@@ -81,10 +82,8 @@ void Run(const std::vector<std::string>& words) {
 }  // namespace zest
 
 int main(int argc, char** argv) {
-  try {
+  return zest::RunProgram("zestwick-bench", [&] {
     zest::Run({argv + 1, argv + argc});
-  } catch (const std::exception& error) {
-    std::cerr << "zestwick-bench: " << error.what() << '\n';
-    return 1;
-  }
+    return EXIT_SUCCESS;
+  });
 }

@@ -34,6 +34,7 @@ WarmHeap::WarmHeap() {
 void WarmHeap::SetLoading(bool loading) {
   if (std::exchange(isLoading, loading) == loading || !start) return;
   // With huge pages left on, the kernel would by and by fill the gaps again.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): an address for the kernel, never read through.
   madvise(reinterpret_cast<void*>(start), kReservedBytes, loading ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
   if (loading) return;
   // The end of the heap is cut off with the gaps, and reserved anew.
