@@ -35,6 +35,7 @@ Figures Measure(const Wanted& wants) {
   // heard.
   setenv("SDL_RENDER_VSYNC", "0", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("ZESTWICK_CLOCK_URL", "", 1);  // The one link that is built in; a launch would ask its server.
 
   Figures figures;
   if (wants("launch")) figures["firstPictureRatio"] = FirstPictureRatio();

@@ -6,6 +6,9 @@
 readonly patience=300                       # Seconds. Only a failure ever takes that long.
 readonly bytes_a_second=$((44100 * 2 * 2))  # Of the recording: two channels of 16 bits.
 
+# An empty link fails at once, so the game asks nothing of any server.
+export ZESTWICK_CLOCK_URL= ZESTWICK_INDEX_URL= ZESTWICK_PROMOTION_URL= ZESTWICK_COUNTRY_URL=
+
 scratch=$(mktemp -d)
 saved_game=$scratch/zestwick
 recording=$scratch/sound.raw
