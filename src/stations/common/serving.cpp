@@ -24,6 +24,7 @@ int GetCustomerID(const Customers& customers, std::string_view code) {
 
 Ref<CustomerController> ChooseCustomer(const Customers& customers, std::string_view code) {
   const int index = GetCustomerID(customers, code);
+  Log::Info("DeliverTO IS {}", index);
   return index < 0 ? nullptr : customers[index];
 }
 

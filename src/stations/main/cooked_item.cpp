@@ -1,5 +1,6 @@
 #include "stations/main/cooked_item.h"
 
+#include <algorithm>
 #include <map>
 
 #include "data/sound/audio_controller.h"
@@ -68,10 +69,11 @@ void CookedItem::PlaceCorrectOrder() {
 }
 
 Object* CookedItem::GetEmptyPlate() const {
-  for (const Ref<Object> plate : FindAllByTag(PlateTag(course()))) {
-    if (Fits(*plate)) return plate.get();
-  }
-  return nullptr;
+  const auto plates = FindAllByTag(PlateTag(course()));
+  Log::Info("Plates.Length: {}", plates.size());
+  const auto found = std::ranges::find_if(plates, [this](Ref<Object> plate) { return Fits(*plate); });
+  Log::Info("plater is {}", found == plates.end() ? -1 : found - plates.begin());
+  return found == plates.end() ? nullptr : found->get();
 }
 
 void CookedItem::LeaveCookware() {

@@ -1,5 +1,6 @@
 #include "stations/main/dressing.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -53,7 +54,9 @@ void Dressing::OnStart() {
 }
 
 void Dressing::OnPress() {
-  if (canTap && !LevelTutorial::isTutorialActive) checkCorrectDressingPlacement();
+  if (!canTap || LevelTutorial::isTutorialActive) return;
+  Log::Info("Here");
+  checkCorrectDressingPlacement();
 }
 
 void Dressing::checkCorrectDressingPlacement() {
@@ -64,10 +67,11 @@ void Dressing::checkCorrectDressingPlacement() {
 }
 
 Object* Dressing::GetActivePlateForDressing() const {
-  for (const Ref<Object> plate : FindAllByTag(PlateTag(course()))) {
-    if (Fits(*plate)) return plate.get();
-  }
-  return nullptr;
+  const auto plates = FindAllByTag(PlateTag(course()));
+  const auto found = std::ranges::find_if(plates, [this](Ref<Object> plate) { return Fits(*plate); });
+  if (found == plates.end()) return nullptr;
+  Log::Info("this is the plate id: {}", found - plates.begin());
+  return found->get();
 }
 
 std::string Dressing::DressedCode(std::string_view code) const {

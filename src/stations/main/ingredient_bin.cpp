@@ -137,7 +137,8 @@ void IngredientBin::OnCreate() {
 
 int IngredientBin::FindFreeSlot() const {
   if (!IsPart(factoryID)) {
-    return FirstIndex(ingPlcmnt, [](const Object& food) {
+    return FirstIndex(ingPlcmnt, [i = 0](const Object& food) mutable {
+      Log::Info("i is {} {}", i++, food.parent()->name());
       return food.parent()->IsActive() && food.GetAbove<Cookware>()->isCookingWareEmpty;
     });
   }

@@ -7,7 +7,9 @@ namespace zest {
 
 void DressingTapHandler_3::OnPress() {
   // Also under a message: here the lessons are about the dressings themselves.
-  if (canTap) checkCorrectDressingPlacement();
+  if (!canTap) return;
+  Log::Info("this is the first dressing here");
+  checkCorrectDressingPlacement();
 }
 
 bool DressingTapHandler_3::Fits(const Object& place) const {
@@ -18,6 +20,7 @@ bool DressingTapHandler_3::Fits(const Object& place) const {
 }
 
 void DressingTapHandler_3::Dress(Object& place) {
+  Log::Info("this is the first dressing placement plate check here");
   if (!TutorialRes03::PassTopping(dressingID)) return;
   IngredientTapHandler_3& slot = *place.Get<IngredientTapHandler_3>();
   std::string name = DressedCode(slot.Code());
