@@ -5,6 +5,7 @@
 #include "progression/lives/lifes_add_counter.h"
 #include "scenes/kit/lives_counter.h"
 #include "support/game_test.h"
+#include "support/kitchen.h"
 
 namespace zest {
 namespace {
@@ -107,6 +108,59 @@ TEST_F(Lives, TheFirstOneLostBeyondTheFirstLevelAsksForTheTutorial) {
   }
   EXPECT_TRUE(Flag("canShowLifeTutorial"));
   EXPECT_EQ(Int("MissingMedalLevel"), 4);
+}
+
+/// Lives lost in a level that was interrupted by time away from the game.
+class LivesInALevel : public Kitchen {
+ protected:
+  void BeginALevelWith(int lives) {
+    if (driver.IsRunning()) Quit();
+    SetInt("Lauched", 1);
+    SetInt("Lifes", lives);
+    OpenLevel(kNuggetsRestaurant, 4, {.orders = {"D", "D"}, .seconds = 8});
+    Wait(1s);
+  }
+  void BeAway(Duration time) {
+    Background();
+    Step();
+    Skip(time);
+    Foreground();
+    Step(2);
+  }
+  void LeaveTheLevel() {
+    Until([] { return CanTap("PauseBtn"); });
+    Tap("PauseBtn");
+    Wait(0.5s);
+    Tap("QuitBtn");
+    Wait(0.5s);
+    Tap("LeaveBtn");
+    Until("LevelsLayer");
+  }
+  void LoseTheLevel() {
+    Until("AddTimeBtn");
+    Wait(0.5s);
+    Tap("GiveUpBtn");
+    Until("Level Failed");
+  }
+};
+
+TEST_F(LivesInALevel, TimeAwayPaysOnlyForTheLivesThatWereMissingMeanwhile) {
+  struct Case {
+    int livesWhenAway;
+    bool leaves;  ///< Or loses.
+    int livesAfter;
+  };
+  // Half an hour away gives back one that was missing.
+  for (const auto& [livesWhenAway, leaves, livesAfter] :
+       {Case{5, true, 4}, Case{5, false, 4}, Case{4, true, 4}, Case{3, false, 3}}) {
+    SCOPED_TRACE(testing::Message() << livesWhenAway << (leaves ? " and leaves" : " and loses"));
+    BeginALevelWith(livesWhenAway);
+    BeAway(31min);
+    EXPECT_EQ(Int("Lifes"), std::min(livesWhenAway + 1, InitScript::CapOfLife));
+    leaves ? LeaveTheLevel() : LoseTheLevel();
+    Wait(1s);
+    EXPECT_EQ(Int("Lifes"), livesAfter);
+  }
 }
 
 }  // namespace

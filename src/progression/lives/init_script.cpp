@@ -21,6 +21,13 @@ void StoreLives(int count) {
   Prefs::Save();
 }
 
+/// With every life there, time away has nothing to pay for: the refill counts from the first life lost.
+void CountRefillFromNow() {
+  const DateTime now = LocalNow();
+  InitScript::DateOfExit = ToDateText(now);
+  SaveDate(SharedPreferences::DateOfExit, now);
+}
+
 void StoreDeparture() {
   SaveDate(SharedPreferences::DateOfExit, LocalNow());
   StoreLives(InitScript::lifes);
@@ -78,6 +85,7 @@ void InitScript::AddLife(int count) {
 void InitScript::SpendLife(int count) {
   if (Prefs::Flag(SharedPreferences::isUnlimitedLifeActive) || lifes < 1) return;
   ArmLifeTutorial();
+  if (lifes >= CapOfLife) CountRefillFromNow();
   StoreLives(lifes - count);
 }
 
