@@ -114,6 +114,25 @@ TEST_F(KitchenUpgrades, APurchaseRightAfterAnotherPaysItsOwnPrice) {
   EXPECT_EQ(Int("coinsCount"), 5000 - GameData::CoinsRequiredForKitchenUpgrade1[kMainCookware]);
 }
 
+TEST_F(KitchenUpgrades, TheCardSaysSoWhenWhatIsLeftWaitsForItsLevel) {
+  for (const char* key : {"r6mainIng1", "r6mainIng3", "r6MainPUL", "r6ApptizerPUL", "r6DrinkPUL"}) {
+    SetInt(key, 3);
+  }
+  SetInt("r6drink", 2);
+  OpenKitchen(5);
+  Buy(kGlasses);
+  Wait(1s);
+  EXPECT_TRUE(Sees("Item Upgraded Not Available!"));
+  EXPECT_EQ(TextOf("ItemInfo"), "Side Machine");
+  EXPECT_FALSE(CanTap("BuyBtn"));
+
+  Tap("ContinueBtn");
+  UntilGone("KitchenUpgrades", 1s);
+  Tap("KitchenBtn");
+  Wait(0.5s);
+  EXPECT_TRUE(Sees("Item Upgraded Not Available!"));
+}
+
 TEST_F(KitchenUpgrades, TooLittleMoneyBuysNothing) {
   OpenKitchen(5, 1, 0);
   Buy(kGlasses);

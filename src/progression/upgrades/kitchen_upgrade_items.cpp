@@ -68,7 +68,8 @@ void KitchenUpgradeItems::SetRecommendedItem() {
   recommendedIcon->SetParent(*Items[ItemID].object);
   recommendedIcon->SetActive(recItemId && IsItemUnlocked(ItemID));
   if (!IsItemUnlocked(ItemID)) {
-    ClearInfo();
+    OpenCard();
+    ShowCost("Locked");
     ShowMessage("Item Upgraded Not Available!");
   }
 }
@@ -101,15 +102,8 @@ void KitchenUpgradeItems::OnKitchenItemClicked(int Id) {
   PlaySound(Sound::ButtonClick, object());
   ItemID = Id;
   Log::Info("{} <== this is the item id", Id);
-  const Card& card = Items.at(Id);
-  PunchPosition(card.picture->object(), {0, 0.5f, 0}, 1);
-  // Afresh, since it may be closing on the item before.
-  itemInfoPopup->object().SetActive(false);
-  itemInfoPopup->object().SetActive(true);
-  itemName->text = card.object->GetBelow<Label>()->text;
-  itemPicture->picture = card.picture->picture;
-
-  ClearInfo();
+  PunchPosition(Items.at(Id).picture->object(), {0, 0.5f, 0}, 1);
+  OpenCard();
   if (!IsItemUnlocked(Id)) {
     ShowCost("Locked");
     ShowMessage("Item is Locked! Upgrade Not Available.");
@@ -119,6 +113,16 @@ void KitchenUpgradeItems::OnKitchenItemClicked(int Id) {
   } else {
     ShowInfo();
   }
+}
+
+void KitchenUpgradeItems::OpenCard() {
+  const Card& card = Items.at(ItemID);
+  // Afresh, since it may be closing on the item before.
+  itemInfoPopup->object().SetActive(false);
+  itemInfoPopup->object().SetActive(true);
+  itemName->text = card.object->GetBelow<Label>()->text;
+  itemPicture->picture = card.picture->picture;
+  ClearInfo();
 }
 
 void KitchenUpgradeItems::ClearInfo() {
@@ -169,6 +173,7 @@ void KitchenUpgradeItems::OnUpgradeBtn() {
   UpgradeBtb->interactable = false;
   // The tutorial buys without the button.
   if (!IsItemUnlocked(ItemID) || IsItemAlreadyUpgraded()) return;
+  HideInfoPopup();  // First, since the next recommendation may open the card again.
   const Upgrade upgrade = Selected();
   if (Prefs::GetInt(upgrade.BalanceKey()) >= upgrade.Cost()) {
     UnlockSelectedItem();
@@ -177,7 +182,6 @@ void KitchenUpgradeItems::OnUpgradeBtn() {
     BuyCoinsPop::Open(Scenes::CurrentCanvas(),
                       upgrade.IsProduct() ? StoreManager::kGemsTab : StoreManager::kCoinsTab);
   }
-  HideInfoPopup();
 }
 
 void KitchenUpgradeItems::UnlockSelectedItem() {

@@ -54,6 +54,8 @@ class KitchenUpgradeItems : public Component {
   void SetRecommendedItem();
   void MarkKitchenFull() const;
 
+  /// On the selected item, with nothing in it yet.
+  void OpenCard();
   void ClearInfo();
   void ShowMessage(std::string text);
   void ShowCost(std::string text);
