@@ -191,6 +191,7 @@ TEST_F(KitchenUpgrades, EachRestaurantShowsItsOwnPicturesAndLevels) {
 
 TEST_F(KitchenUpgrades, TheLessonEndsWithTheFreeUpgrade) {
   FollowLessonToFreeUpgrade();
+  EXPECT_FALSE(Sees("KitchenBtn")) << "the first upgrade is the lesson's";
   EXPECT_EQ(TextOf("PriceTxt"), "Free");
   TapOn(Shown("BuyBtn"));
   EXPECT_EQ(Int("r6mainIng1"), 2);
@@ -198,6 +199,7 @@ TEST_F(KitchenUpgrades, TheLessonEndsWithTheFreeUpgrade) {
   EXPECT_TRUE(Flag("isUpgradeTutCompleted"));
   Tap("ContinueBtn");
   UntilGone("KitchenUpgrades", 1s);
+  EXPECT_TRUE(CanTap("KitchenBtn"));
   Tap("Level4");
   Wait(1.5s);
   EXPECT_FALSE(Sees("Chalkboard"));

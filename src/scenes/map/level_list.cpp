@@ -66,11 +66,29 @@ void BuildRow(Object& row) {
   Kit::AddImage(row, "map/shelf", {0, -78});
 }
 
+/// The first upgrade is the tutorial's to give, so the kitchen is offered from the moment that lesson ends.
+/// Without its button the column stands lower, to stay in the middle.
+class KitchenOffer : public Component {
+ public:
+  explicit KitchenOffer(Object& button) : button(button) {}
+
+ private:
+  static constexpr Vec2 kPlace{-310, 0}, kPlaceWithoutKitchen{-310, -36};
+
+  void OnEnable() override { Show(); }
+  void OnFrame() override { Show(); }
+  void Show() {
+    const bool offered = Prefs::Flag(SharedPreferences::isUpgradeTutCompleted);
+    button->SetActive(offered);
+    object().At(offered ? kPlace : kPlaceWithoutKitchen);
+  }
+
+  Ref<Object> button;
+};
+
 /// Returns the key on the bar, where a flying key lands.
 Object& AddSideColumn(Object& window, NewLevelPopup& list, ResSceneControler& map) {
-  // The first upgrade is the tutorial's to give.
-  const bool offersKitchen = Prefs::Flag(SharedPreferences::isUpgradeTutCompleted);
-  Object& column = Kit::AddGroup(window, "Side", {-310, offersKitchen ? 0 : -36});
+  Object& column = Kit::AddGroup(window, "Side");
   Object& view = Kit::AddImage(column, "map/preview", {0, 92}).object();
   Kit::AddImage(view, {}, {0, -2}, {266, 240}).object().Add<ChosenRestaurant>();
 
@@ -78,11 +96,10 @@ Object& AddSideColumn(Object& window, NewLevelPopup& list, ResSceneControler& ma
   Kit::AddButton(column, "FindKeyBtn",
                  {.text = "Find Key", .tint = Kit::Tint::kBlue, .at = {0, -166}, .size = {270, 72}},
                  Call(list, &NewLevelPopup::FindBtnPressed));
-  if (offersKitchen) {
-    Kit::AddButton(column, "KitchenBtn",
-                   {"Kitchen", "icons/upgrade", Kit::Tint::kOrange, {0, -242}, {270, 72}},
-                   Call(map, &ResSceneControler::KitchenUpgradesClicked));
-  }
+  Button& kitchen = Kit::AddButton(column, "KitchenBtn",
+                                   {"Kitchen", "icons/upgrade", Kit::Tint::kOrange, {0, -242}, {270, 72}},
+                                   Call(map, &ResSceneControler::KitchenUpgradesClicked));
+  column.Add<KitchenOffer>(kitchen.object());
   return *Kit::Holder(*list.findBtnTxt).FindChild("Icon");
 }
 
