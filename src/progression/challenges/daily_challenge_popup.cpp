@@ -1,5 +1,7 @@
 #include "progression/challenges/daily_challenge_popup.h"
 
+#include <algorithm>
+
 #include "data/shared_preferences.h"
 #include "data/sound/audio_controller.h"
 #include "progression/challenges/challenge_table.h"
@@ -10,10 +12,18 @@ namespace {
 
 using namespace SharedPreferences;
 
-const char* Advice(bool hasChallenge) {
-  if (hasChallenge) return "Accept the challenge first. Only what you do after that counts!";
-  if (GameTimeManager::isTimeOk) return "No challenge for you today, chef. Come back for the next one!";
-  return "Challenges are on hold until the date on your device is right.";
+bool IsAccepted(const DailyChallengeSystem::Challenges& challenge) {
+  return Prefs::Flag(Key(ACAccepted, challenge.PrefId));
+}
+
+/// Empty once everything of the day has been accepted: then there is nothing to advise.
+std::string_view Advice(const std::vector<DailyChallengeSystem::Challenges>& challenges) {
+  if (challenges.empty()) {
+    return GameTimeManager::isTimeOk ? "No challenge for you today, chef. Come back for the next one!"
+                                     : "Challenges are on hold until the date on your device is right.";
+  }
+  if (std::ranges::all_of(challenges, IsAccepted)) return {};
+  return "Accept the challenge first. Only what you do after that counts!";
 }
 
 }  // namespace
@@ -80,8 +90,13 @@ void DailyChallengePopup::SetCurrentDailyChallanges() {
     shownDay = today->chalDay;
     for (const auto& challenge : today->activeChal) AddBar(challenge);
   }
-  advice->SetActive(myChallanges.size() <= 1);
-  adviceTxt->text = Advice(!myChallanges.empty());
+  ShowAdvice();
+}
+
+void DailyChallengePopup::ShowAdvice() {
+  const Ref<DailyChallengeSystem> today = DailyChallengeSystem::instance;
+  adviceTxt->text = today ? Advice(today->activeChal) : Advice({});
+  advice->SetActive(myChallanges.size() <= 1 && !adviceTxt->text.empty());
 }
 
 void DailyChallengePopup::AddBar(const DailyChallengeSystem::Challenges& challenge) {
@@ -110,6 +125,7 @@ void DailyChallengePopup::SetChalAcceptStatus(int chalPrefNum) {
   PlaySound(Sound::ButtonClick, object());
   Prefs::SetFlag(Key(ACAccepted, chalPrefNum), true);
   DailyChallengeSystem::GetProgressAmount(chalPrefNum, true);
+  ShowAdvice();
 }
 
 void DailyChallengePopup::ShowRewardPopup(int chalngDay, int chalNumber) {

@@ -43,7 +43,7 @@ class DailyChallengePopup : public Component {
   Ref<Object> achivScroll, ChallengeScroll;
   Ref<Object> bars;  ///< Shows its children in their order.
   Template barTemplate;
-  Ref<Object> advice;  ///< Fills the room that a short list leaves.
+  Ref<Object> advice;  ///< Fills the room that a short list leaves, while there is something to say.
   Ref<Label> adviceTxt;
   Ref<RewardChallengePopup> rewardPopup;
   Ref<Button> chalBtn;  ///< Turns the page.
@@ -62,6 +62,7 @@ class DailyChallengePopup : public Component {
   void DestroyBars();
   void SetCurrentDailyChallanges();
   void AddBar(const DailyChallengeSystem::Challenges& challenge);
+  void ShowAdvice();
   void SetChalAcceptStatus(int chalPrefNum);
   void ShowRewardPopup(int chalngDay, int chalNumber);
 

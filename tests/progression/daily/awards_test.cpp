@@ -149,6 +149,23 @@ TEST_F(Awards, AChallengeThatThereIsNoRoomForIsLeftOut) {
   EXPECT_TRUE(Sees("AchievementPage"));
 }
 
+TEST_F(Awards, TheAdviceToAcceptIsGivenOnlyWhileThereIsSomethingToAccept) {
+  constexpr std::string_view kAdvice = "Accept the challenge first. Only what you do after that counts!";
+  BeginChallengeDay(10);
+  Tap("ChallengeBtn");
+  EXPECT_TRUE(Sees(kAdvice));
+  Tap("Challenge0/AcceptBtn");
+  EXPECT_FALSE(Sees(kAdvice));
+
+  SetInt("C_PauseCount", Int("CAN_Pause"));
+  ShowChallengesAnew();
+  Collect(0);
+  CloseWindow("AwardsWindow");
+  Tap("ChallengeBtn");
+  EXPECT_EQ(TextOf("Challenge0/Gift/CollectBtn"), "Done");
+  EXPECT_FALSE(Sees(kAdvice));
+}
+
 TEST_F(Awards, TheKitchenChallengeCountsOneKitchenWhicheverItNames) {
   SaveProgress(60);
   BeginChallengeDay(3);
