@@ -18,11 +18,7 @@ using namespace SharedPreferences;
 
 bool IsRewardWaiting() { return Prefs::Flag(CanReciveDailyReward); }
 
-void PayInto(std::string_view balance, int amount, Object& icon) {
-  if (amount == 0) return;
-  Prefs::Add(balance, amount);
-  PunchScale(icon, Vec3(1), 1);
-}
+constexpr float kPayPunchSeconds = 1;
 
 }  // namespace
 
@@ -59,8 +55,8 @@ void DailyRewardSystem::GiveRewardOfTheDay(int day) {
   TrackAnalytics::FBAnalyticsDailyReward(day);
   const CalendarReward& reward = kCalendarRewards.at(day - 1);
   const DateTime now = LocalNow();
-  PayInto(diamondsCount, reward.gems, *gemPopImage);
-  PayInto(coinsCount, reward.coins, *coinPopimage);
+  AddGems(reward.gems);
+  AddCoins(reward.coins);
   SaveDate(DateForClaimReward, now);
   SaveDate(DateForNextReward, now + std::chrono::days(1));
   Prefs::SetFlag(CanReciveDailyReward, false);
@@ -69,6 +65,18 @@ void DailyRewardSystem::GiveRewardOfTheDay(int day) {
   PlaySound(Sound::RewardCollect, object());
   ShowDays();
   Start(Congratulate());
+}
+
+void DailyRewardSystem::AddCoins(int amount) {
+  if (amount == 0) return;
+  Prefs::Add(coinsCount, amount);
+  PunchScale(*coinPopimage, Vec3(1), kPayPunchSeconds);
+}
+
+void DailyRewardSystem::AddGems(int amount) {
+  if (amount == 0) return;
+  Prefs::Add(diamondsCount, amount);
+  PunchScale(*gemPopImage, Vec3(1), kPayPunchSeconds);
 }
 
 Routine DailyRewardSystem::Congratulate() {

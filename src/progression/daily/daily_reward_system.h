@@ -44,6 +44,9 @@ class DailyRewardSystem : public Popup {
   Button& Today() const { return *days.at(dayCount - 1).button; }
   void ShowDays();
   void GiveRewardOfTheDay(int day);
+  /// Each punches its balance's picture, unless there is nothing to add.
+  void AddCoins(int amount);
+  void AddGems(int amount);
   Routine Congratulate();
 
   int dayCount = 1;
