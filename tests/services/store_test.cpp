@@ -81,6 +81,17 @@ class Store : public ServiceTest {
     }
     return added;
   }
+
+  /// The smallest and largest width to which that object is scaled over a second.
+  std::pair<float, float> ScalesOverASecond(std::string_view name) {
+    const Ref<Object> object(Shown(name));
+    std::pair scales{object->localScale.x, object->localScale.x};
+    for (int frame = 0; frame < 60; ++frame) {
+      Step();
+      scales = {std::min(scales.first, object->localScale.x), std::max(scales.second, object->localScale.x)};
+    }
+    return scales;
+  }
 };
 
 TEST_F(Store, EveryItemGrantsWhatTheCatalogueSays) {
@@ -247,6 +258,36 @@ TEST_F(Store, EveryPackCardShowsWhatBuyingItGrants) {
     EXPECT_EQ(shown == exclusive, offer == std::string_view("Offer1Btn")) << "the same offer looks the same";
     UntilGone("SpecialOffers", 2s);
   }
+}
+
+TEST_F(Store, BuyButtonsOfPacksAndOffersBeatWhileTheyCanBeBought) {
+  constexpr float kSmall = 1 / 1.1f;
+  OpenTab("PacksTab");
+  Until([] { return Shown("Item12Btn").localScale.x < 1; });
+  OpenTab("CoinsTab");
+  EXPECT_EQ(ScalesOverASecond("Item1Btn"), std::pair(1.0f, 1.0f)) << "only the packs call";
+  OpenTab("PacksTab");
+  EXPECT_EQ(ScalesOverASecond("Item12Btn"), std::pair(kSmall, 1.0f)) << "it comes back whole";
+
+  Tap("CloseBtn");
+  OpenMapWithOffers();
+  Tap("ExclusiveOfferBtn");
+  Wait(1s);
+  EXPECT_EQ(ScalesOverASecond("BuyOfferBtn"), std::pair(kSmall, 1.0f));
+  Tap("CloseBtn");
+  UntilGone("ExclusiveOffer", 2s);
+
+  Tap("SpecialOffersBtn");
+  Wait(1s);
+  Until([] { return Shown("Offer2Btn").localScale.x < 1; });
+  Tap("Offer2Btn");
+  Wait(0.4s);
+  Tap("Buy");
+  UntilGone("SpecialOffers", 2s);
+  Tap("SpecialOffersBtn");
+  Wait(1s);
+  EXPECT_EQ(ScalesOverASecond("Offer1Btn"), std::pair(kSmall, 1.0f));
+  EXPECT_EQ(ScalesOverASecond("Offer2Btn"), std::pair(1.0f, 1.0f)) << "it is sold";
 }
 
 TEST_F(Store, ALackOfBoostersStopsTheLevelUntilItsPopupHasGone) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/view/effects/buy_button_animate.h"
 #include "scenes/kit/kit.h"
 #include "services/ads/ads_handler.h"
 #include "services/store/set_inapp_prices.h"
@@ -180,7 +181,8 @@ void StockPacks(Object& shelf, StoreManager& store) {
   for (int index = 0; const Pack& pack : kPacks) {
     Object& card = AddCard(shelf, pack.card, index++, kPacks.size(), kPacks.size());
     ShowPack(card, pack.item, pack.ribbon);
-    AddItemButton(card, pack.item, store, &StoreManager::BuyPacks);
+    // The packs are the store's best value, so their buttons call for attention.
+    AddItemButton(card, pack.item, store, &StoreManager::BuyPacks).object().Add<BuyButtonAnimate>();
   }
 }
 
