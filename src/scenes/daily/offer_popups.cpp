@@ -1,5 +1,6 @@
 #include "scenes/daily/offer_popups.h"
 
+#include "data/view/effects/buy_button_animate.h"
 #include "progression/map/res_scene_controler.h"
 #include "progression/offers/count_down_timer.h"
 #include "progression/offers/offer_buttons.h"
@@ -52,7 +53,9 @@ void BuildSpecialOffers(Object& root, SpecialOfferScript& offers) {
   AddFreeGems(window, -370, offers);
   Object& first = AddOfferCard(window, -53, kSpecialOffer1Item);
   Object& second = AddOfferCard(window, 317, kSpecialOffer2Item);
-  AddOfferButtons(root, first, second).onBought = Call(offers, &SpecialOfferScript::CloseOffers);
+  OfferButtons& buttons = AddOfferButtons(root, first, second);
+  buttons.onBought = Call(offers, &SpecialOfferScript::CloseOffers);
+  for (const Ref<Button>& buy : {buttons.sO1Btn, buttons.sO2Btn}) buy->object().Add<BuyButtonAnimate>();
 }
 
 void BuildExclusiveOffer(Object& root, CountDownTimer& timer) {
@@ -69,7 +72,9 @@ void BuildExclusiveOffer(Object& root, CountDownTimer& timer) {
   Kit::AddLabel(stand, "Hurry! It ends in", {0, -122}, {300, 36}, Kit::Heading(26));
   timer.TT2 = Kit::AddLabel(stand, "", {0, -176}, {260, 70}, Kit::Outlined(58, Kit::kGold));
   Object& card = AddOfferCard(window, 182, kSpecialOffer1Item);
-  popup.Tedt = Kit::Caption(AddAtFoot(card, "BuyOfferBtn", {}, Call(popup, &sd::BuyEO)));
+  Button& buy = AddAtFoot(card, "BuyOfferBtn", {}, Call(popup, &sd::BuyEO));
+  buy.object().Add<BuyButtonAnimate>();
+  popup.Tedt = Kit::Caption(buy);
   timer.sdd = popup;
 }
 

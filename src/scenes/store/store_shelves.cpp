@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/view/effects/buy_button_animate.h"
 #include "scenes/kit/kit.h"
 #include "services/ads/ads_handler.h"
 #include "services/store/set_inapp_prices.h"
@@ -19,14 +20,18 @@ constexpr float kCardGap = 6;
 struct BoosterWare {
   const char* name;
   const char* icon;
+  bool isExplained;  ///< The booster popup tells what it does in a level.
 };
 
-/// By booster. The stocks of time and customers that packs fill have no use in a level, so they are not sold.
-constexpr std::array<BoosterWare, 5> kBoosters{{{"Burn Proof Pan", "icons/booster-pan"},
-                                                {"Instant Cooking", "icons/booster-instant"},
-                                                {"Double Credit", "icons/booster-double"},
-                                                {"Candies", "icons/booster-candy"},
-                                                {"Cup Cake", "icons/booster-cupcake"}}};
+/// By booster: every stock that a pack or a prize can fill.
+constexpr std::array<BoosterWare, SharedPreferences::BoosterCount.size()> kBoosters{
+    {{"Burn Proof Pan", "icons/booster-pan", true},
+     {"Instant Cooking", "icons/booster-instant", true},
+     {"Double Credit", "icons/booster-double", true},
+     {"Candies", "icons/booster-candy", true},
+     {"Cup Cake", "icons/booster-cupcake", true},
+     {"More Time", "icons/booster-time", false},
+     {"More Customers", "icons/booster-customers", false}}};
 
 /// Card `index` of `count`, which fill the shelf in rows of `columns`; a short last row is centred.
 Object& AddCard(Object& shelf, Picture picture, int index, int count, int columns) {
@@ -42,17 +47,18 @@ void AddGlow(Object& card, Vec2 at, float side) {
   Kit::AddIcon(card, "ui/glow", at, side).color = Kit::kGold;
 }
 
+/// At the foot of the card, across it but for `roomOnRight`.
 Button& AddPriceButton(Object& card, std::string name, Kit::ButtonLook look, int ware, bool isBooster,
-                       std::function<void()> onClick) {
-  look.at = {0, 48 - card.size.y / 2};
-  look.size = {std::min(card.size.x - 36, 230.0f), 66};
+                       std::function<void()> onClick, float roomOnRight = 0) {
+  look.at = {-roomOnRight / 2, 48 - card.size.y / 2};
+  look.size = {std::min(card.size.x - 36 - roomOnRight, 230.0f), 66};
   Button& button = Kit::AddButton(card, std::move(name), look, std::move(onClick));
   Kit::Caption(button).object().Add<SetInappPrices>(ware, isBooster);
   return button;
 }
 
-void AddItemButton(Object& card, int item, StoreManager& store, void (StoreManager::*buy)(int)) {
-  AddPriceButton(card, fmt::format("Item{}Btn", item), {}, item, false, Call(store, buy, item));
+Button& AddItemButton(Object& card, int item, StoreManager& store, void (StoreManager::*buy)(int)) {
+  return AddPriceButton(card, fmt::format("Item{}Btn", item), {}, item, false, Call(store, buy, item));
 }
 
 /// A picture on the left, and how much it holds on the right.
@@ -78,13 +84,18 @@ void ShowPackContents(Object& card, const StoreItem& pack) {
   if (pack.removesAds) addLine("icons/no-ads", "No ads");
   lines.localPosition.y = 52 + 22 * static_cast<float>(lines.ChildCount() - 1);
 
+  constexpr float kWidestPitch = 61, kLargestIcon = 54, kTrayMargin = 6;
   Object& tray = Kit::AddImage(card, "ui/inset", {0, -86}, {card.size.x - 36, 88}).object();
-  tray.Add<Kit::CentredRow>(61.0f);
+  int kinds = 0;
+  for (int booster = 0; booster < std::ssize(kBoosters); ++booster) kinds += BoostersIn(pack, booster) > 0;
+  const float pitch = std::min(kWidestPitch, (tray.size.x - 2 * kTrayMargin) / static_cast<float>(kinds));
+  const float side = std::min(kLargestIcon, pitch - 3);
+  tray.Add<Kit::CentredRow>(pitch);
   for (int booster = 0; booster < std::ssize(kBoosters); ++booster) {
     const int count = BoostersIn(pack, booster);
     if (count == 0) continue;
-    Object& icon = Kit::AddIcon(tray, kBoosters[booster].icon, {0, 8}, 54).object();
-    Kit::AddLabel(icon, fmt::format("x{}", count), {0, -32}, {54, 30}, Kit::Outlined(21));
+    Object& icon = Kit::AddIcon(tray, kBoosters[booster].icon, {0, 8}, side).object();
+    Kit::AddLabel(icon, fmt::format("x{}", count), {0, -32}, {side, 30}, Kit::Outlined(21));
   }
 }
 
@@ -122,28 +133,38 @@ void StockGems(Object& shelf, StoreManager& store) {
   }
 }
 
+/// In two rows: the name on top, the booster and its stock in the middle, the price and its page at the foot.
 void StockBoosters(Object& shelf, StoreManager& store) {
-  constexpr int kCount = kBoosters.size();
+  constexpr int kCount = kBoosters.size(), kColumns = 4;
+  constexpr float kIconSide = 86, kInfoSide = 56, kEdge = 18;
   for (int booster = 0; booster < kCount; ++booster) {
-    Object& card = AddCard(shelf, "ui/card", booster, kCount, kCount);
-    TextStyle name = Kit::Heading(26);
-    name.wraps = true;
-    Kit::AddLabel(card, kBoosters[booster].name, {0, 166}, {170, 72}, name);
-    AddGlow(card, {0, 50}, 200);
-    Kit::Bob(Kit::AddIcon(card, kBoosters[booster].icon, {0, 54}, 140).object(), 4, 2.4f);
-    Object& burst = Kit::AddIcon(card, "ui/burst", {56, -8}, 78).object();
-    Kit::AddLabel(burst, fmt::format("x{}", StoreManager::kBoostersPerPurchase), {0, 1}, {56, 40},
-                  Kit::Outlined(28));
+    const BoosterWare& ware = kBoosters[booster];
+    Object& card = AddCard(shelf, "ui/card", booster, kCount, kColumns);
+    const Vec2 half = card.size / 2.0f;
+    Kit::AddLabel(card, ware.name, {0, half.y - 26}, {card.size.x - 2 * kEdge, 36}, Kit::Heading(26));
 
-    Object& stock = Kit::AddImage(card, "ui/inset", {-32, -88}, {112, 76}).object();
-    Kit::AddLabel(stock, "You have", {0, 17}, {102, 28}, Kit::Heading(20, Kit::kSoftInk));
-    Kit::AddLabel(stock, "0", {0, -13}, {92, 38}, Kit::Heading(30)).object().SetName("Amount");
-    Kit::AddRoundButton(card, fmt::format("Info{}Btn", booster),
-                        {.icon = "icons/info", .at = {60, -89}, .side = 62},
-                        Call(store, &StoreManager::OpenBoosterInfoPopup, booster));
+    const Vec2 iconAt{-half.x / 2 + 2, 20};
+    AddGlow(card, iconAt, 130);
+    Kit::Bob(Kit::AddIcon(card, ware.icon, iconAt, kIconSide).object(), 3, 2.4f);
+    // Above and to the left, where it hides none of the marks that tell the boosters apart.
+    Object& burst = Kit::AddIcon(card, "ui/burst", iconAt + Vec2(-36, 20), 48).object();
+    Kit::AddLabel(burst, fmt::format("x{}", StoreManager::kBoostersPerPurchase), {0, 1}, {36, 28},
+                  Kit::Outlined(20));
+
+    Object& stock = Kit::AddImage(card, "ui/inset", {half.x / 2 - 2, iconAt.y}, {112, 74}).object();
+    Kit::AddLabel(stock, "You have", {0, 17}, {102, 26}, Kit::Heading(19, Kit::kSoftInk));
+    Kit::AddLabel(stock, "0", {0, -13}, {92, 36}, Kit::Heading(29)).object().SetName("Amount");
+
+    const float foot = 48 - half.y, infoRoom = ware.isExplained ? kInfoSide + 20 : 0;
+    if (ware.isExplained) {
+      Kit::AddRoundButton(
+          card, fmt::format("Info{}Btn", booster),
+          {.icon = "icons/info", .at = {half.x - kEdge - kInfoSide / 2, foot}, .side = kInfoSide},
+          Call(store, &StoreManager::OpenBoosterInfoPopup, booster));
+    }
     AddPriceButton(card, fmt::format("Booster{}Btn", booster),
                    {.text = "000", .icon = "icons/gem", .tint = Tint::kPurple}, booster, true,
-                   Call(store, &StoreManager::BuyBoosters, booster));
+                   Call(store, &StoreManager::BuyBoosters, booster), infoRoom);
     store.boosters.emplace_back(card);
   }
 }
@@ -160,7 +181,8 @@ void StockPacks(Object& shelf, StoreManager& store) {
   for (int index = 0; const Pack& pack : kPacks) {
     Object& card = AddCard(shelf, pack.card, index++, kPacks.size(), kPacks.size());
     ShowPack(card, pack.item, pack.ribbon);
-    AddItemButton(card, pack.item, store, &StoreManager::BuyPacks);
+    // The packs are the store's best value, so their buttons call for attention.
+    AddItemButton(card, pack.item, store, &StoreManager::BuyPacks).object().Add<BuyButtonAnimate>();
   }
 }
 

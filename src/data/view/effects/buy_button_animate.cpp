@@ -14,6 +14,11 @@ void BuyButtonAnimate::OnEnable() {
   Start(startAnim());
 }
 
+void BuyButtonAnimate::OnDisable() {
+  StopAllRoutines();
+  object().localScale = originalSize;
+}
+
 Routine BuyButtonAnimate::startAnim() {
   for (;;) {
     co_await Seconds(kBeatSeconds);
