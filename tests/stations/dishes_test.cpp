@@ -164,27 +164,31 @@ TEST_P(Dishes, EveryItemOnAPanIsHeardAsItCooksAndBurns) {
   using testing::Contains;
   const CookingSounds& sounds = SoundsOfCookware();
   Open({"D"});
-  std::optional<Vec2> pan;
-  for (const int item : {1, 2}) {
-    SCOPED_TRACE(fmt::format("item {}", item));
-    Tap("Bin3");
-    const Vec2 food = PointOf(UntilShown("main_raw"));
-    EXPECT_EQ(food, pan.value_or(food));
-    pan = food;
-    Wait(1s);
-    EXPECT_THAT(Audible(), Contains(sounds.cooking));
+  int trashed = 0;
+  for (const Course course : {Course::kMain, Course::kStarter}) {
+    if (HasOneDish() && course == Course::kStarter) break;
+    std::optional<Vec2> pan;
+    for (const int item : {1, 2}) {
+      SCOPED_TRACE(fmt::format("{} {}", NameOf(course), item));
+      Tap(fmt::format("Bin{}", RawOf(course)));
+      const Vec2 food = PointOf(UntilShown(fmt::format("{}_raw", NameOf(course))));
+      EXPECT_EQ(food, pan.value_or(food));
+      pan = food;
+      Wait(1s);
+      EXPECT_THAT(Audible(), Contains(sounds.cooking));
 
-    UntilShown("main_cooked");
-    EXPECT_THAT(Audible(), testing::Not(Contains(sounds.cooking)));
-    if (!sounds.ready.empty()) {
-      EXPECT_THAT(Audible(), Contains(sounds.ready));
+      UntilShown(fmt::format("{}_cooked", NameOf(course)));
+      EXPECT_THAT(Audible(), testing::Not(Contains(sounds.cooking)));
+      if (!sounds.ready.empty()) {
+        EXPECT_THAT(Audible(), Contains(sounds.ready));
+      }
+      UntilShown(fmt::format("{}_burnt", NameOf(course)));
+      EXPECT_THAT(Audible(), Contains(sounds.burnt));
+      Tap(food);
+      Tap(food);
+      Wait(1s);
+      EXPECT_EQ(Int("TrashedDishes"), ++trashed);
     }
-    UntilShown("main_burnt");
-    EXPECT_THAT(Audible(), Contains(sounds.burnt));
-    Tap(food);
-    Tap(food);
-    Wait(1s);
-    EXPECT_EQ(Int("TrashedDishes"), item);
   }
 }
 
