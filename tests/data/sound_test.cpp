@@ -60,6 +60,21 @@ TEST_F(SoundPlayer, AnObjectMakesOneSoundAtATime) {
   EXPECT_THAT(Audible(), IsEmpty());
 }
 
+/// Sizzles from the moment its object is switched on, as cookware does.
+class Sizzle : public Component {
+  void OnEnable() override { PlaySound(Sound::CookingFryer, object()); }
+};
+
+TEST_F(SoundPlayer, AnObjectSwitchedOnAgainSoundsAtOnce) {
+  pan->Add<Sizzle>();
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_THAT(Audible(), ElementsAre("cooking_fryer")) << time;
+    pan->SetActive(false);
+    EXPECT_THAT(Audible(), IsEmpty());
+    pan->SetActive(true);
+  }
+}
+
 TEST_F(SoundPlayer, MusicGoesOnThroughScenesAndMutingWithoutStartingAgain) {
   PlayMusic(Sound::MainMenu);
   OpenScene([](Scene& scene) { scene.root.AddChild("Second player").Add<AudioController>(); });

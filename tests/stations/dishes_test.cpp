@@ -1,5 +1,6 @@
 // Cooking, dressing, serving and throwing away, in every kitchen with bins, cookware and plates.
 #include <map>
+#include <optional>
 
 #include "level/tutorial/level_tutorial.h"
 #include "stations/main/burn_warning.h"
@@ -8,9 +9,27 @@
 namespace zest {
 namespace {
 
+/// What a kitchen's cookware sounds like; no ready sound where cooked food falls silent.
+struct CookingSounds {
+  std::string cooking;
+  std::string ready;
+  std::string burnt;
+};
+
 class Dishes : public StationTest {
  protected:
   static float BurnSeconds() { return HasOneDish() ? 15 : 7; }
+
+  static const CookingSounds& SoundsOfCookware() {
+    static const std::map<int, CookingSounds> kSounds = {
+        {0, {"cooking_fryer", "", "burn_fryer"}},   {1, {"cooking_fryer", "", "burn_fryer"}},
+        {2, {"cooking_burner", "", "burn_burner"}}, {4, {"cooking_boiler", "", "burn_oven"}},
+        {5, {"cooking_fryer", "", "burn_fryer"}},   {6, {"oven_timer", "oven_ready", "burn_oven"}},
+        {7, {"cooking_burner", "", "burn_burner"}}, {8, {"cooking_fryer", "", "burn_fryer"}}};
+    return kSounds.at(restaurant());
+  }
+
+  std::vector<std::string> Audible() { return driver.sound().Audible(); }
 };
 
 TEST_P(Dishes, EveryCodeIsMadeServedAndCounted) {
@@ -141,18 +160,48 @@ TEST_P(Dishes, BoostersCookAtOnceAndKeepFromBurning) {
   EXPECT_FALSE(Sees("Red3_1"));
 }
 
+TEST_P(Dishes, EveryItemOnAPanIsHeardAsItCooksAndBurns) {
+  using testing::Contains;
+  const CookingSounds& sounds = SoundsOfCookware();
+  Open({"D"});
+  int trashed = 0;
+  for (const Course course : {Course::kMain, Course::kStarter}) {
+    if (HasOneDish() && course == Course::kStarter) break;
+    std::optional<Vec2> pan;
+    for (const int item : {1, 2}) {
+      SCOPED_TRACE(fmt::format("{} {}", NameOf(course), item));
+      Tap(fmt::format("Bin{}", RawOf(course)));
+      const Vec2 food = PointOf(UntilShown(fmt::format("{}_raw", NameOf(course))));
+      EXPECT_EQ(food, pan.value_or(food));
+      pan = food;
+      Wait(1s);
+      EXPECT_THAT(Audible(), Contains(sounds.cooking));
+
+      UntilShown(fmt::format("{}_cooked", NameOf(course)));
+      EXPECT_THAT(Audible(), testing::Not(Contains(sounds.cooking)));
+      if (!sounds.ready.empty()) {
+        EXPECT_THAT(Audible(), Contains(sounds.ready));
+      }
+      UntilShown(fmt::format("{}_burnt", NameOf(course)));
+      EXPECT_THAT(Audible(), Contains(sounds.burnt));
+      Tap(food);
+      Tap(food);
+      Wait(1s);
+      EXPECT_EQ(Int("TrashedDishes"), ++trashed);
+    }
+  }
+}
+
 TEST_P(Dishes, StandStillAndFallSilentOnceTheLevelIsOver) {
-  const std::map<int, std::string> sounds = {
-      {2, "cooking_burner"}, {4, "cooking_boiler"}, {6, "oven_timer"}, {7, "cooking_burner"}};
-  const std::string sound = sounds.contains(restaurant()) ? sounds.at(restaurant()) : "cooking_fryer";
+  const std::string& sound = SoundsOfCookware().cooking;
   Open({"D"});
   Tap("Bin3");
   Wait(2s);
-  EXPECT_THAT(driver.sound().Audible(), testing::Contains(sound));
+  EXPECT_THAT(Audible(), testing::Contains(sound));
   MainGameController::gameIsFinished = true;
   Wait(6s);
   EXPECT_EQ(CountShown("main_raw"), 1);
-  EXPECT_THAT(driver.sound().Audible(), testing::Not(testing::Contains(sound)));
+  EXPECT_THAT(Audible(), testing::Not(testing::Contains(sound)));
 }
 
 TEST_P(Dishes, ADressingIsLockedUntilItsLevel) {

@@ -121,6 +121,27 @@ TEST_P(PizzaKitchenTest, ABurntDishIsTrashedByTwoTapsHoweverSlow) {
   EXPECT_EQ(Int("SoldDishes"), 1);
 }
 
+TEST_P(PizzaKitchenTest, TheBinDarkensAsAnUnwantedOrABurntDishGoesIn) {
+  const auto isDark = [] { return Shown("TrashBin").Get<Sprite>()->color != kWhite; };
+  Open({"D"});
+  Bake("M");
+  Tap("Plate1_1");
+  Bake("A");
+  Wait(6s);
+  ASSERT_EQ(Int("BurnedDishes"), 1);
+  for (const char* slot : {"Plate1_1", "Plate2_1"}) {
+    SCOPED_TRACE(slot);
+    EXPECT_FALSE(isDark());
+    Tap(slot);
+    Tap(slot);
+    Step();
+    EXPECT_FALSE(isDark());  // The dish is still on its way.
+    Until(isDark, 1s);
+    Until([&] { return !isDark(); }, 1s);
+  }
+  EXPECT_EQ(Int("TrashedDishes"), 2);
+}
+
 TEST_P(PizzaKitchenTest, BurningWhereForbiddenHighlightsTheOven) {
   Open({"D"});
   TargetHandler::burn = 0;

@@ -1,6 +1,6 @@
 #include "stations/main/trash_bin.h"
 
-#include "support/game_test.h"
+#include "stations/station_test.h"
 
 namespace zest {
 namespace {
@@ -28,6 +28,31 @@ TEST_F(TrashBins, DarkenWhileTheLastPlateIsOverThemAndNeverRestartTheirSound) {
   bin.playSfx("trash");
   EXPECT_THAT(Sounds(), testing::ElementsAre("trash"));
 }
+
+/// The kitchens whose dishes are objects, but for the pizzeria's own.
+class TintingBins : public StationTest {
+ protected:
+  static bool IsDark() { return Shown("TrashBin").Get<Sprite>()->color != kWhite; }
+};
+
+TEST_P(TintingBins, DarkenAsADishThatNobodyWantsGoesIn) {
+  Open({"D"});
+  Make("M");
+  UntilShown("dish_M");
+  Wait(1s);
+  EXPECT_FALSE(IsDark());
+  Tap("Plate1_1");
+  Tap("Plate1_1");
+  Step();
+  EXPECT_FALSE(IsDark());  // The dish is still on its way.
+  Until(IsDark, 1s);
+  Until([] { return !IsDark(); }, 1s);
+  EXPECT_EQ(Int("TrashedDishes"), 1);
+  Wait(1s);
+  EXPECT_FALSE(IsDark());
+}
+
+INSTANTIATE_TEST_SUITE_P(Restaurant, TintingBins, testing::Values(7, 8), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace zest

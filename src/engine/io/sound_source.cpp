@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/object.h"
 #include "engine/core/static.h"
 #include "engine/host/host.h"
 
@@ -15,7 +16,8 @@ SoundOutput& Output() { return CurrentHost().sound; }
 }  // namespace
 
 void SoundSource::Play() {
-  if (!IsLive()) return;
+  // Not IsLive(): that waits for this component's own turn, after those before it on the object.
+  if (!IsEnabled() || !object().IsActive()) return;
   Output().Stop(voice);
   voice = clip.empty() ? 0 : Output().Play({clip, volume, loop, streamed});
 }

@@ -15,7 +15,8 @@ class SoundSource : public Component {
   bool loop = false;
   bool streamed = false;  ///< For music.
 
-  /// From the start, also if it was playing. Does nothing unless the source is live.
+  /// From the start, also if it was playing. Does nothing unless the source is enabled on an active object,
+  /// which it is already while the object is being switched on: another part of it may sound as it wakes.
   void Play();
   void Silence();
   bool IsPlaying() const;

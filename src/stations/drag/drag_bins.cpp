@@ -10,7 +10,6 @@ namespace zest {
 namespace {
 
 constexpr Vec3 kInFrontOfBin{0, 0, -1};
-constexpr float kTrashReach = 2;
 
 }  // namespace
 
@@ -46,11 +45,6 @@ void DressingIngredientsHandler::placeDressing() {
   InstantiateFacing(ingredientsArray.at(factoryID - 1), object(), std::to_string(factoryID),
                     isBottle ? kBottleScale : kPortionScale)
       .SetPosition(object().localPosition);
-}
-
-void TrashBinController::OnFrame() {
-  LookUp();
-  Tint(kTrashReach);
 }
 
 }  // namespace zest

@@ -43,13 +43,12 @@ class DressingIngredientsHandler : public Component {
   void placeDressing();
 };
 
-/// Reaches further than the restaurants' bins, and notices things that were made after it.
+/// Reaches further than the restaurants' bins.
 class TrashBinController : public TintingTrashBin {
  public:
-  using TintingTrashBin::TintingTrashBin;
+  static constexpr float kTrashReach = 2;
 
- private:
-  void OnFrame() override;
+  explicit TrashBinController(int restaurant) : TintingTrashBin(restaurant, kTrashReach) {}
 };
 
 }  // namespace zest

@@ -14,6 +14,7 @@
 #include "level/tutorial/level_tutorial.h"
 #include "stations/common/serving.h"
 #include "stations/main/assembly.h"
+#include "stations/main/trash_bin.h"
 
 namespace zest {
 
@@ -189,6 +190,7 @@ Routine ServingPlate::MoveToTrash() {
   isLeaving = true;
   FreeLimits();
   CountTrashedDish();
+  MarkForTheBin();
   MoveTo(Traveller(), Vec3(Vec2(trashbin->Position()), 0), kTrashFlightSeconds);
   const TrashTiming timing = rules.trash;
   co_await Seconds(timing.sound);
@@ -264,6 +266,8 @@ void PicturePlate::Clear() {
   haveIng1 = readyToServe = false;
   productCode.clear();
 }
+
+void DishObjectPlate::MarkForTheBin() { Traveller().Tagged(std::string(TintingTrashBin::kDishTag)); }
 
 void DishObjectPlate::ShowEmpty() {
   Traveller().DestroyNow();

@@ -32,6 +32,9 @@ class ServingPlate : public Station {
   virtual Object& Traveller() const = 0;
   virtual void ShowEmpty() = 0;
   virtual void Clear() {}
+  /// Lets a bin that darkens see the dish coming. A plate that travels itself keeps the tag by which
+  /// cooked food and dressings find it.
+  virtual void MarkForTheBin() {}
   void OnStart() override;
 
   const PlateRules& rules;
@@ -95,6 +98,7 @@ class DishObjectPlate : public ServingPlate {
   bool IsServable() const override { return object().ChildCount() > 0; }
   Object& Traveller() const override { return object().Child(0); }
   void ShowEmpty() override;
+  void MarkForTheBin() override;
 };
 
 using PlateTapHandler_0 = OfRestaurant<PicturePlate, 0>;

@@ -7,7 +7,6 @@
 namespace zest {
 namespace {
 
-constexpr float kReach = 1;
 constexpr Color kTint{0.5f, 0.5f, 0.5f, 1};
 
 }  // namespace
@@ -17,18 +16,12 @@ void TrashBin::playSfx(std::string clip) {
   if (!deleteSfx->IsPlaying()) deleteSfx->Play();
 }
 
-void TintingTrashBin::LookUp() {
-  plates = FindAllByTag("servingPlate");
-  ingredients = FindAllByTag("ingredient");
-}
-
-void TintingTrashBin::OnFrame() { Tint(kReach); }
-
-void TintingTrashBin::Tint(float reach) {
-  for (const auto* things : {&plates, &ingredients}) {
-    for (const Ref<Object> thing : *things) {
-      if (thing) isCloseEnoughToTrashbin = glm::distance(object().Position(), thing->Position()) < reach;
-    }
+// Dishes are made and thrown away all through a level, so it looks again every time.
+void TintingTrashBin::OnFrame() {
+  isCloseEnoughToTrashbin = false;
+  for (const std::string_view tag : {kDishTag, kFoodTag}) {
+    for (const Ref<Object> thing : FindAllByTag(tag))
+      isCloseEnoughToTrashbin = glm::distance(object().Position(), thing->Position()) < reach;
   }
   sprite().color = isCloseEnoughToTrashbin ? kTint : kWhite;
 }

@@ -1,8 +1,8 @@
-// The trash bin. The stations do the throwing away; some bins darken when something is held over them.
+// The trash bin. The stations do the throwing away; some bins darken as a dish or burnt food goes in.
 #pragma once
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "engine/io/sound_source.h"
 #include "stations/common/station.h"
@@ -19,24 +19,24 @@ class TrashBin : public Station {
   void playSfx(std::string clip);
 };
 
+/// Darkens while a dish or a piece of food is close to it, as when one is on its way in.
 class TintingTrashBin : public TrashBin {
  public:
-  using TrashBin::TrashBin;
+  /// What it watches for, on whatever bears these tags when it looks.
+  static constexpr std::string_view kDishTag = "servingPlate", kFoodTag = "ingredient";
+  static constexpr float kRestaurantReach = 1;
+
+  /// `reach` is in world units.
+  explicit TintingTrashBin(int restaurant, float reach = kRestaurantReach)
+      : TrashBin(restaurant), reach(reach) {}
 
   bool isCloseEnoughToTrashbin = false;
 
- protected:
-  /// Finds the objects tagged "servingPlate" and "ingredient".
-  void LookUp();
-  /// The last plate or, if there is any, the last ingredient decides.
-  void Tint(float reach);
-
  private:
-  void OnStart() override { LookUp(); }
+  /// The last dish or, if there is any, the last piece of food decides.
   void OnFrame() override;
 
-  std::vector<Ref<Object>> plates;
-  std::vector<Ref<Object>> ingredients;
+  const float reach;
 };
 
 using TrashBinController_0 = OfRestaurant<TrashBin, 0>;

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kSeafoodRestaurant = 1;
 constexpr std::size_t kOvensInAPair = 2;
-/// As long as in the kitchens whose food is not made from templates.
-constexpr float kItemBurnSeconds = 7;
 
 /// What lies under a plate: shown with it, but it neither travels nor hides when the plate is empty.
 class PlaceMat : public Component {
@@ -137,9 +135,7 @@ Template RawItem(const KitchenBuilder& kitchen, Course course) {
     if (IsAppliance(restaurant, course)) item.Add<Animator>().AddState("Work", Shudder(1));
     AddTapArea(item, cookware, toCookware);
     AddStation<CookedObject>(item, restaurant).SetEnabled(false);
-    CookingItem& station = AddStation<CookingItem>(item, restaurant);
-    station.burningTime = kItemBurnSeconds;
-    AddCookingEffects(station, toFood, oil, item, toCookware);
+    AddCookingEffects(AddStation<CookingItem>(item, restaurant), toFood, oil, item, toCookware);
   };
   return {std::to_string(RawOf(course)), build};
 }

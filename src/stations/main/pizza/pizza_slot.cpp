@@ -7,6 +7,7 @@
 #include "level/tutorial/pizza_tutorial.h"
 #include "stations/common/serving.h"
 #include "stations/main/pizza/bake_timer.h"
+#include "stations/main/trash_bin.h"
 
 namespace zest {
 namespace {
@@ -143,6 +144,9 @@ Routine IngredientTapHandler_3::MoveDishToCustomer() {
 }
 
 Routine IngredientTapHandler_3::MoveToTrash() {
+  // Tells the bin, which darkens as it comes, whether it is burnt food or a dish.
+  const std::string_view tag = timer().isDishBurned ? TintingTrashBin::kFoodTag : TintingTrashBin::kDishTag;
+  object().Child(0).Tagged(std::string(tag));
   SendDishTo(trashbin->Position(), kTrashFlightSeconds);
   co_await Seconds(kTrashSeconds);
   PlaySfx(Sound::Trash);
