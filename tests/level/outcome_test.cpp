@@ -176,6 +176,33 @@ TEST_F(Outcome, ClosingTheUpgradesBringsTheResultBack) {
   EXPECT_EQ(Shown(kWin).localPosition.y, 0);
 }
 
+TEST_F(Outcome, APromptCounterOfZeroMeansNeverAndOneOfMinusOneEveryTime) {
+  driver.beforeLaunch = [] {
+    for (const char* prompt : {"Vog_RatePopUp", "Vog_AdsPopUp"}) Resources::Register(prompt, [](Object&) {});
+  };
+  const struct {
+    int rateEvery, removeAdsEvery;
+    bool rated, rate, removeAds;
+  } plays[] = {{-1, 7, false, true, false},
+               {0, 7, false, false, false},
+               {-1, -1, false, true, false},
+               {5, -1, true, false, true},
+               {5, 0, true, false, false}};
+  OpenLevel(kNuggetsRestaurant, 0);  // The launch stores the default settings.
+  SetString("CanRate", "YES");
+  SetInt("HighestUnlockedLevel", 3);
+  for (const auto& play : plays) {
+    SetInt("GameOverCounter", 5);  // The level's end makes it 6, which neither 5 nor 7 divides.
+    SetInt("RateCounter", play.rateEvery);
+    SetInt("AdsCounter", play.removeAdsEvery);
+    SetFlag("RateUs", play.rated);
+    Win(3, 1);
+    Wait(3s);
+    EXPECT_EQ(Sees("Vog_RatePopUp(copy)"), play.rate) << play.rateEvery;
+    EXPECT_EQ(Sees("Vog_AdsPopUp(copy)"), play.removeAds) << play.removeAdsEvery;
+  }
+}
+
 TEST_F(Outcome, PromptsFollowTheirCounters) {
   struct Reviews : ReviewService {
     int shown = 0;
