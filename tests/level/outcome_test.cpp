@@ -1,5 +1,6 @@
 #include "data/game_data.h"
 #include "engine/io/application.h"
+#include "level/popups/win_popup.h"
 #include "level/target_handler.h"
 #include "progression/lives/init_script.h"
 #include "services/prompts/review_service.h"
@@ -163,6 +164,26 @@ TEST_F(Outcome, TheNextLevelsDescriptionDoesNotReachBackIntoTheWonOne) {
   EXPECT_FALSE(Sees("SaveMessage"));
   EXPECT_FALSE(Flag("isRes5D2TopingServed")) << "the next level has yet to introduce its topping";
   EXPECT_TRUE(Sees("5/5"));
+}
+
+TEST_F(Outcome, TheWinOfALikesOrDishesLevelShowsItsCoinsWithoutTheirCard) {
+  const std::map<std::string, std::vector<std::string>> shownTargets{
+      {"likes", {"icons/coin", "icons/like on its card", "icons/no-burn on its card", ""}},
+      {"dishes", {"icons/coin", "icons/dish on its card", "icons/no-burn on its card", ""}},
+      {"coins", {"icons/coin on its card", "icons/no-burn on its card", "", ""}}};
+  for (const auto& [goal, expected] : shownTargets) {
+    OpenLevel(kNuggetsRestaurant, 3, {.orders = {"D"}, .goal = goal, .stars = {1, 2, 3}, .rules = {"burn"}});
+    Serve(Seated());
+    Until(kWin);
+    std::vector<std::string> shown;
+    for (const TargetSlots::Slot* slot : Shown(kWin).Get<WinPopup>()->targets.All()) {
+      const std::string icon(slot->icon->picture.name());
+      shown.push_back(!slot->card->IsActive()        ? ""
+                      : slot->background->IsActive() ? icon + " on its card"
+                                                     : icon);
+    }
+    EXPECT_EQ(shown, expected) << goal;
+  }
 }
 
 TEST_F(Outcome, ClosingTheUpgradesBringsTheResultBack) {
