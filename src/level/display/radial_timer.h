@@ -25,7 +25,7 @@ class RadialTimer : public Component {
 };
 
 // Each kind is found through its Instance, which looks for the level's ring while the static is empty: the
-// level switches the rings off before they have been created.
+// level controller switches both rings off when it is created, which is before they are.
 
 /// Around the clock, while the timer stop holds it.
 class TimerClock : public RadialTimer {
@@ -37,7 +37,7 @@ class TimerClock : public RadialTimer {
   static inline Static<Ref<TimerClock>> instance;
 };
 
-/// Around the count of customers, while their patience stands still.
+/// Around the count of customers. The level keeps it switched off.
 class FreezeClock : public RadialTimer {
  public:
   FreezeClock();
