@@ -1,4 +1,5 @@
 #include "level/boosters/booster_info.h"
+#include "level/display/radial_timer.h"
 #include "services/store/store_manager.h"
 #include "support/kitchen.h"
 
@@ -54,6 +55,21 @@ TEST_F(Boosters, TheTimerStopTradesGemsForSeconds) {
   EXPECT_EQ(Level().seconds, 80);
 }
 
+TEST_F(Boosters, TheRingOfTheTimerStopFillsOverItsSecondsAndGoes) {
+  SetInt("diamondsCount", 3);
+  OpenLevel(kNuggetsRestaurant, 1);
+  OpenLevel(kNuggetsRestaurant, 1, {.orders = {"D"}, .seconds = 60});  // With rings of its own.
+  const Ref<Image> ring = TimerClock::Instance()->TimerImage;
+  EXPECT_FALSE(ring->object().IsActive());
+  Tap("TimerStopBtn");
+  Wait(10s);
+  EXPECT_TRUE(ring->object().IsActive());
+  EXPECT_NEAR(ring->FillAmount(), 0.5f, 0.02f);
+  Wait(10.2s);
+  EXPECT_FALSE(ring->object().IsActive());
+  EXPECT_FALSE(FreezeClock::Instance()->TimerImage->object().IsActive());
+}
+
 TEST_F(Boosters, OneChosenInThePausePopupIsSpentOnce) {
   SetInt("BurnProofCount", 2);
   SetInt("FastCookCount", 2);
@@ -93,6 +109,26 @@ TEST_F(Boosters, OneThatIsOutOfStockLeadsToTheStoreWhilePausedAndAfterTheLevel) 
   Wait(1s);
   Tap("Booster01");
   EXPECT_TRUE(StoreManager::Instance);
+}
+
+TEST_F(Boosters, EachPanelCountsItsOwnStocks) {
+  const std::map<std::string, std::string> stocks{{"BurnProofCount", "1"},
+                                                  {"FastCookCount", "2"},
+                                                  {"DoubleCreditCount", "3"},
+                                                  {"CandyCount", "4"},
+                                                  {"CupCakeCount", "5"}};
+  for (const auto& [key, count] : stocks) SetInt(key, std::stoi(count));
+  SetInt("HighestUnlockedLevel", 30);
+  OpenLevel(kNuggetsRestaurant, 16);
+  Tap("PauseBtn");
+  const auto countOn = [](std::string_view button) {
+    return Shown(button).FindBelow("BAmount")->GetBelow<Label>()->text;
+  };
+  EXPECT_EQ(countOn("Booster01"), "1");
+  EXPECT_EQ(countOn("Booster02"), "2");
+  EXPECT_EQ(countOn("Booster03"), "3");
+  EXPECT_EQ(countOn("sB1"), "4");
+  EXPECT_EQ(countOn("sB2"), "5");
 }
 
 TEST_F(Boosters, EachIsExplainedInAPopup) {

@@ -1,5 +1,6 @@
 // Pausing a level, leaving it, and the offers that save it.
 #include "engine/io/sound_source.h"
+#include "level/popups/pause_manager.h"
 #include "support/kitchen.h"
 
 namespace zest {
@@ -35,6 +36,49 @@ TEST_F(Interruptions, PauseStopsTheClockAndTheSoundUntilResumed) {
   Wait(2s);
   EXPECT_LT(Level().seconds, seconds);
   EXPECT_EQ(Listener::Volume(), 1);
+}
+
+TEST_F(Interruptions, AWonLevelTakesNoPauseBetweenItsBellAndItsResult) {
+  SetInt("r6l4", -1);
+  SetInt("BurnProofCount", 1);
+  OpenLevel(kNuggetsRestaurant, 16, {.orders = {"D"}, .stars = {3, 4, 5}});
+  Serve(Seated());
+  Until([] { return MainGameController::gameIsFinished.value(); });
+  Wait(0.5s);
+  Tap("PauseBtn");
+  Wait(0.5s);
+  EXPECT_FALSE(Sees("PausePopup"));
+  EXPECT_EQ(Time::Scale(), 1);
+  Until("GameWinPopup(copy)", 2s);
+  EXPECT_EQ(Int("r6l16"), 3);
+  EXPECT_EQ(Int("r6l17"), 0);
+  EXPECT_EQ(Int("Keys"), 1);
+  EXPECT_EQ(Int("Lifes"), 5);
+  EXPECT_EQ(Int("C_PauseCount"), 0);
+}
+
+// The tap lands in the very frame in which the clock of a won level runs out.
+TEST_F(Interruptions, APauseThatMeetsTheEndOfALevelGivesWayToItsResult) {
+  SetInt("r6l17", -1);
+  SetInt("BurnProofCount", 1);
+  OpenLevel(kNuggetsRestaurant, 16, {.orders = {"D,D"}, .stars = {5, 20, 30}, .seconds = 15});
+  Serve(Seated(), "D");
+  const Vec2 pauseButton = PointOf(Shown("PauseBtn"));
+  constexpr float kFrame = 1.0f / 60;
+  Until([] { return MainGameController::gameTimer - Time::SinceSceneLoad() < 2.5f * kFrame; });
+  Tap(pauseButton);
+  ASSERT_TRUE(MainGameController::gameIsFinished && Sees("PausePopup")) << "the pause missed the end";
+
+  for (const char* button : {"Booster01", "QuitBtn", "ResumeBtn"}) TapOn(Shown(button));
+  Until("GameWinPopup(copy)", 4s);
+  EXPECT_FALSE(Sees("PausePopup") || Sees("LooseLifePopup"));
+  EXPECT_EQ(Scenes::CurrentName(), "6-Nuggets-Restaurant");
+  EXPECT_EQ(Int("r6l16"), 1);
+  EXPECT_EQ(Int("r6l17"), 0);
+  EXPECT_EQ(Int("Keys"), 1);
+  EXPECT_EQ(Int("Lifes"), 5);
+  EXPECT_EQ(Int("BurnProofCount"), 1);
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(Interruptions, LeavingAsksFirstAndCostsALife) {

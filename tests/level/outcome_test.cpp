@@ -1,5 +1,6 @@
 #include "data/game_data.h"
 #include "engine/io/application.h"
+#include "level/popups/win_popup.h"
 #include "level/target_handler.h"
 #include "progression/lives/init_script.h"
 #include "services/prompts/review_service.h"
@@ -165,6 +166,26 @@ TEST_F(Outcome, TheNextLevelsDescriptionDoesNotReachBackIntoTheWonOne) {
   EXPECT_TRUE(Sees("5/5"));
 }
 
+TEST_F(Outcome, TheWinOfALikesOrDishesLevelShowsItsCoinsWithoutTheirCard) {
+  const std::map<std::string, std::vector<std::string>> shownTargets{
+      {"likes", {"icons/coin", "icons/like on its card", "icons/no-burn on its card", ""}},
+      {"dishes", {"icons/coin", "icons/dish on its card", "icons/no-burn on its card", ""}},
+      {"coins", {"icons/coin on its card", "icons/no-burn on its card", "", ""}}};
+  for (const auto& [goal, expected] : shownTargets) {
+    OpenLevel(kNuggetsRestaurant, 3, {.orders = {"D"}, .goal = goal, .stars = {1, 2, 3}, .rules = {"burn"}});
+    Serve(Seated());
+    Until(kWin);
+    std::vector<std::string> shown;
+    for (const TargetSlots::Slot* slot : Shown(kWin).Get<WinPopup>()->targets.All()) {
+      const std::string icon(slot->icon->picture.name());
+      shown.push_back(!slot->card->IsActive()        ? ""
+                      : slot->background->IsActive() ? icon + " on its card"
+                                                     : icon);
+    }
+    EXPECT_EQ(shown, expected) << goal;
+  }
+}
+
 TEST_F(Outcome, ClosingTheUpgradesBringsTheResultBack) {
   Win(3, 1);
   Level().UpgradeKitchenPopup = Scenes::CurrentCanvas().AddChild("Upgrades");
@@ -174,6 +195,33 @@ TEST_F(Outcome, ClosingTheUpgradesBringsTheResultBack) {
   Wait(1.1s);
   EXPECT_FALSE(Sees("Upgrades"));
   EXPECT_EQ(Shown(kWin).localPosition.y, 0);
+}
+
+TEST_F(Outcome, APromptCounterOfZeroMeansNeverAndOneOfMinusOneEveryTime) {
+  driver.beforeLaunch = [] {
+    for (const char* prompt : {"Vog_RatePopUp", "Vog_AdsPopUp"}) Resources::Register(prompt, [](Object&) {});
+  };
+  const struct {
+    int rateEvery, removeAdsEvery;
+    bool rated, rate, removeAds;
+  } plays[] = {{-1, 7, false, true, false},
+               {0, 7, false, false, false},
+               {-1, -1, false, true, false},
+               {5, -1, true, false, true},
+               {5, 0, true, false, false}};
+  OpenLevel(kNuggetsRestaurant, 0);  // The launch stores the default settings.
+  SetString("CanRate", "YES");
+  SetInt("HighestUnlockedLevel", 3);
+  for (const auto& play : plays) {
+    SetInt("GameOverCounter", 5);  // The level's end makes it 6, which neither 5 nor 7 divides.
+    SetInt("RateCounter", play.rateEvery);
+    SetInt("AdsCounter", play.removeAdsEvery);
+    SetFlag("RateUs", play.rated);
+    Win(3, 1);
+    Wait(3s);
+    EXPECT_EQ(Sees("Vog_RatePopUp(copy)"), play.rate) << play.rateEvery;
+    EXPECT_EQ(Sees("Vog_AdsPopUp(copy)"), play.removeAds) << play.removeAdsEvery;
+  }
 }
 
 TEST_F(Outcome, PromptsFollowTheirCounters) {

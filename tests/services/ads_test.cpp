@@ -73,6 +73,18 @@ TEST_F(Ads, VideosAndTheirNoticeWorkWhileTheLevelIsPaused) {
   EXPECT_EQ(Time::Scale(), 0);
 }
 
+TEST_F(Ads, AskingForAVideoAnswersWhetherThereWasNoneToShow) {
+  StartToMenu();
+  AdsHandler& ads = *AdsHandler::Instance;
+  EXPECT_FALSE(ads.ShowRewardedAd());
+  Network().failsToLoad = true;  // So nothing follows the video that is shown.
+  WatchAd();
+  EXPECT_TRUE(ads.ShowRewardedAd());
+  Wait(1s);
+  EXPECT_FALSE(Sees("CloseAdBtn"));
+  EXPECT_EQ(VideoFailures(), 2) << "one load after the video, and one more asked for";
+}
+
 TEST_F(Ads, FailedLoadsWaitEverLongerUntilOneSucceeds) {
   StartToMenu();
   const auto secondsToNextFailure = [this] {

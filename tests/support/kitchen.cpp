@@ -25,8 +25,10 @@ void Kitchen::OpenLevel(int restaurant, int level, const LevelPlan& plan) {
     GameData::outOfCustomersOrder = std::vector(3, plan.orders.at(0));
     GameData::customerCount = static_cast<int>(plan.orders.size());
     GameData::MainTarget = plan.goal;
-    GameData::TargetType = plan.rules;
-    GameData::TargetType.insert(GameData::TargetType.begin(), plan.goal);
+    // As in the level lists, the coins come first whatever the goal.
+    GameData::TargetType = {"coins"};
+    if (plan.goal != "coins") GameData::TargetType.push_back(plan.goal);
+    std::ranges::copy(plan.rules, std::back_inserter(GameData::TargetType));
     GameData::StarsScore = plan.stars;
     GameData::coins = plan.goal == "coins" ? plan.stars[0] : LevelPlan().stars[0];
     GameData::likes = GameData::dishes = plan.stars[0];

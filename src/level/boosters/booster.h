@@ -6,7 +6,7 @@
 
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
-#include "level/display/balance_counters.h"
+#include "engine/core/component.h"
 
 namespace zest {
 
@@ -45,9 +45,25 @@ inline constexpr std::array kBoostersInLevel{kCandies, kCupcake};
 void ResetAllBoosters();
 
 /// The stock of a booster, on the Label next to its button.
-class Counter : public SavedNumber {
+class Counter : public Component {
  public:
-  explicit Counter(const Booster& booster) : SavedNumber(booster.stockKey) {}
+  explicit Counter(std::string_view boosterName) : BoosterName(boosterName) {}
+
+  /// "Booster01", "Booster02" or "Booster03", after the cards of the panel before a level. On the panel at
+  /// the edge of a running level, the last two stand for candies and the cupcake. Any other name shows
+  /// nothing.
+  const std::string_view BoosterName;
+  /// It is on that panel at the edge. Known once it has been created.
+  bool issideBooster = false;
+
+  /// The BoosterName of the counter of that booster, on its own panel.
+  static std::string_view NameOf(const Booster& booster);
+  void SetCount();
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override { SetCount(); }
+  void OnFrame() override { SetCount(); }
 };
 
 }  // namespace zest

@@ -45,6 +45,8 @@ void BoostersControl::ShowBoosters() {
 }
 
 void BoostersControl::SelectBooster(std::string_view b_Name) {
+  // It would end with the level, unused.
+  if (PauseManager::Instance && PauseManager::Instance->IsOverEndedLevel()) return;
   PlaySound(Sound::ButtonClick, object());
   const auto booster = std::ranges::find(kBoostersBeforeLevel, b_Name, &Booster::buttonName);
   if (booster == kBoostersBeforeLevel.end()) return;

@@ -75,14 +75,14 @@ void MainGameController::FreezeTime() {
   if (gameIsFinished || !Spend(SharedPreferences::diamondsCount, kPrice, StoreManager::kGemsTab)) return;
   gameTimer += GameData::NoOfSecondsToStopGameTimer;
   Prefs::SetFlag(SharedPreferences::isTimerStopped, true);
-  object().Get<TimerClock>()->SetEnabled(true);
+  TimerClock::Instance()->SetEnabled(true);
   Start(UnFreezeTimer());
 }
 
 Routine MainGameController::UnFreezeTimer() {
   co_await Seconds(GameData::NoOfSecondsToStopGameTimer);
   Prefs::SetFlag(SharedPreferences::isTimerStopped, false);
-  object().Get<TimerClock>()->SetEnabled(false);
+  TimerClock::Instance()->SetEnabled(false);
 }
 
 }  // namespace zest

@@ -17,7 +17,8 @@ constexpr int kDefaultRateEvery = 5;
 constexpr int kFirstLevelWithWinAds = 2;
 constexpr float kSettleSeconds = 0.02f;
 
-bool IsDue(int levelsEnded, int every) { return (every <= 0 ? levelsEnded : levelsEnded % every) == 0; }
+/// A counter of 0 allows the prompt only at a count of 0, and one of -1 allows it every time.
+bool IsDue(int levelsEnded, int every) { return (every == 0 ? levelsEnded : levelsEnded % every) == 0; }
 
 }  // namespace
 

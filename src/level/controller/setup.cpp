@@ -40,8 +40,8 @@ void MainGameController::OnCreate() {
 
   Init();
   Start(ShowMsgtoPickCoins());
-  object().Get<TimerClock>()->SetEnabled(false);
-  object().Get<FreezeClock>()->SetEnabled(false);
+  TimerClock::Instance()->SetEnabled(false);
+  FreezeClock::Instance()->SetEnabled(false);
 
   buyGemPopup = Resources::FindTemplate("BuyGemsPopup");
   enoughgemsPopup = Resources::FindTemplate("NotEnoughPopUp");

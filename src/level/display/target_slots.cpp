@@ -14,7 +14,9 @@ void TargetSlots::Clear() {
 
 const TargetSlots::Slot& TargetSlots::Fill(Picture icon) {
   const Slot& activeTarget = *All()[std::min(filled, All().size() - 1)];
-  activeTarget.card->SetActive(!IsEmpty() || TargetHandler::AreCoinsATarget());
+  const bool isTarget = !IsEmpty() || TargetHandler::AreCoinsATarget();
+  activeTarget.card->SetActive(isTarget || activeTarget.background);
+  SetActive(activeTarget.background, isTarget);
   activeTarget.icon->picture = icon;
   ++filled;
   return activeTarget;

@@ -6,6 +6,7 @@
 #include "data/sound/audio_controller.h"
 #include "engine/basics.h"
 #include "engine/io/sound_source.h"
+#include "level/level_controller.h"
 #include "level/tutorial/first_restaurant_tutorial.h"
 #include "progression/levels/new_level_popup.h"
 #include "services/ads/ads_handler.h"
@@ -34,7 +35,14 @@ void PauseManager::OnCreate() {
   SetActive(pausePlane, false);
 }
 
+void PauseManager::OnFrame() {
+  if (IsOverEndedLevel()) ClosePausePopup();
+}
+
+bool PauseManager::IsOverEndedLevel() const { return isPaused && MainGameController::gameIsFinished; }
+
 void PauseManager::PauseGame() {
+  if (MainGameController::gameIsFinished) return;
   Log::Info("--> Calling Show Ads <--");
   AdsHandler::ShowAdsAtPause();
   Prefs::Add(SharedPreferences::C_PauseCount);
@@ -50,6 +58,7 @@ void PauseManager::PauseGameForTutorial() {
 }
 
 void PauseManager::CrossPressed() {
+  if (MainGameController::gameIsFinished) return;
   PlaySound(Sound::ButtonClick, object());
   ClosePausePopup();
 }
@@ -69,6 +78,7 @@ void PauseManager::UnPauseGame() {
 }
 
 void PauseManager::QuitPressed() {
+  if (MainGameController::gameIsFinished) return;
   PlaySound(Sound::ButtonClick, object());
   pausePopUp->SetActive(false);
   if (Prefs::Flag(SharedPreferences::isUnlimitedLifeActive)) {

@@ -1,4 +1,4 @@
-// Pausing a level, and going on with it or leaving it.
+// Pausing a level, and going on with it or leaving it. A level that has ended has nothing left to pause.
 #pragma once
 
 #include "data/view/popup.h"
@@ -17,17 +17,23 @@ class PauseManager : public Component {
   Ref<Object> pausePopUp;      ///< Carries a Popup.
   Ref<Object> LooseLifePopup;  ///< Asks before a level is left at the cost of a life.
 
+  /// Does nothing once the level has ended, for its result is then on the way.
   void PauseGame();
   /// No advertisement, no count, and the sound stays on.
   void PauseGameForTutorial();
+  // The pause popup's buttons. They, and its boosters, do nothing once the level has ended.
   /// Resumes.
   void CrossPressed();
   void QuitPressed();
+  /// The popup is open over a level that has ended: the pause came in the very frame of the end. It then
+  /// closes by itself, and the level's result follows.
+  bool IsOverEndedLevel() const;
   /// Straight to the map, without the loading screen.
   void LeaveLevel();
 
  private:
   void OnCreate() override;
+  void OnFrame() override;
   void ClosePausePopup();
   void UnPauseGame();
 };

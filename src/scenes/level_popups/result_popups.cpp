@@ -58,9 +58,11 @@ void AddMetTargets(Object& window, WinPopup& popup, Vec2 at) {
   Object& row = Kit::AddGroup(window, "Targets", at);
   row.Add<Kit::CentredRow>(112.0f);
   for (TargetSlots::Slot* slot : popup.targets.All()) {
-    slot->card = Kit::AddImage(row, "ui/card-green", {0, 0}, {98, 100}).object();
+    constexpr Vec2 kCardSize{98, 100};
+    slot->card = Kit::AddGroup(row, "MetTarget", {0, 0}, kCardSize);
+    slot->background = Kit::AddImage(*slot->card, "ui/card-green", {0, 0}, kCardSize).object();
+    Kit::PopIn(Kit::AddIcon(*slot->background, "icons/tick", {36, -30}, 48).object(), Kit::kOpeningSeconds);
     slot->icon = Kit::AddIcon(*slot->card, {}, {0, 5}, 64);
-    Kit::PopIn(Kit::AddIcon(*slot->card, "icons/tick", {36, -30}, 48).object(), Kit::kOpeningSeconds);
   }
 }
 

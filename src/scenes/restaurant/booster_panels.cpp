@@ -16,7 +16,7 @@ constexpr float kCardSpacing = 132;
 
 void AddStock(Object& button, const Booster& booster, Vec2 at) {
   Label& stock = Kit::AddBadge(button, "0", at);
-  stock.object().Add<Counter>(booster);
+  stock.object().Add<Counter>(Counter::NameOf(booster));
   Kit::Holder(stock).SetName("BAmount");
 }
 

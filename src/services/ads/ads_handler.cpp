@@ -62,14 +62,14 @@ void AdsHandler::WatchVideoFor(std::string_view rewardType, std::function<void()
 void AdsHandler::ShowRewardedAds(std::function<void()> action) {
   if (!Instance) return;
   Instance->rewardedCallBack = std::move(action);
-  if (!Instance->ShowRewardedAd()) Instantiate("NoAdsAwailable", Scenes::CurrentCanvas());
+  if (Instance->ShowRewardedAd()) Instantiate("NoAdsAwailable", Scenes::CurrentCanvas());
 }
 
 bool AdsHandler::ShowRewardedAd() {
-  if (!videos) return false;
-  if (videos->Show()) return true;
+  if (!videos) return true;
+  if (videos->Show()) return false;
   LoadRewardedAd();
-  return false;
+  return true;
 }
 
 void AdsHandler::CloseNoVideoPopup(Popup& noAdsAwailable) {

@@ -38,6 +38,8 @@ class AdsHandler : public Component {
   /// A video for the reward that "RewardType" names, or a notice that there is none. `action` runs when the
   /// video closes, before the reward is paid.
   static void ShowRewardedAds(std::function<void()> action = {});
+  /// Plays a video if one is ready. True when none was, and so nothing was shown: another is then loaded.
+  bool ShowRewardedAd();
   /// The same for this reward, with the offer to double it afterwards.
   static void WatchVideoFor(std::string_view rewardType, std::function<void()> action = {});
   /// The OK button of that notice.
@@ -48,7 +50,6 @@ class AdsHandler : public Component {
   void OnStart() override;
   void InitializeAds();
   static void ShowInterstitial(std::string_view placeSwitch);
-  bool ShowRewardedAd();
   static void NovideoAdsClosing(Popup& noAdsAwailable);
   void RewardPlayer();
   void OfferToDouble(std::string_view rewardType, Payout paid);
