@@ -45,9 +45,12 @@ TEST_F(Interruptions, AWonLevelTakesNoPauseBetweenItsBellAndItsResult) {
   Serve(Seated());
   Until([] { return MainGameController::gameIsFinished.value(); });
   Wait(0.5s);
+  Sounds();
   Tap("PauseBtn");
   Wait(0.5s);
   EXPECT_FALSE(Sees("PausePopup"));
+  // Not even a click: it does nothing.
+  EXPECT_THAT(Sounds(), testing::Not(testing::Contains("button_click")));
   EXPECT_EQ(Time::Scale(), 1);
   Until("GameWinPopup(copy)", 2s);
   EXPECT_EQ(Int("r6l16"), 3);

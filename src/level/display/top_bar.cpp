@@ -5,6 +5,7 @@
 
 #include "data/shared_preferences.h"
 #include "data/sound/audio_controller.h"
+#include "level/level_controller.h"
 #include "level/main_goal.h"
 #include "level/popups/pause_manager.h"
 #include "level/target_handler.h"
@@ -88,6 +89,7 @@ void TopBar::CheckForStarsStatus() {
 }
 
 void TopBar::PauseBtnPressed() {
+  if (MainGameController::gameIsFinished) return;  // Its result is on the way.
   PlaySound(Sound::ButtonClick, object());
   if (PauseManager::Instance) PauseManager::Instance->PauseGame();
 }
