@@ -23,13 +23,6 @@ class Lives : public GameTest {
     SetFloat("RestLifeTimer", secondsToNext);
     Launch(BuildScreenWithLives);
   }
-  void BeAway(Duration time) {
-    Background();
-    Step();
-    Skip(time);
-    Foreground();
-    Step(2);
-  }
   static InitScript& Store() { return *InitScript::Instance; }
 };
 
@@ -119,13 +112,6 @@ class LivesInALevel : public Kitchen {
     SetInt("Lifes", lives);
     OpenLevel(kNuggetsRestaurant, 4, {.orders = {"D", "D"}, .seconds = 8});
     Wait(1s);
-  }
-  void BeAway(Duration time) {
-    Background();
-    Step();
-    Skip(time);
-    Foreground();
-    Step(2);
   }
   void LeaveTheLevel() {
     Until([] { return CanTap("PauseBtn"); });

@@ -68,6 +68,14 @@ class GameTest : public testing::Test {
   void Wait(Duration time);
   /// Moves only the wall clock.
   void Skip(Duration time) { driver.Skip(time.count()); }
+  /// In the background for that long on the wall clock, and back.
+  void BeAway(Duration time) {
+    Background();
+    Step();
+    Skip(time);
+    Foreground();
+    Step(2);
+  }
   /// Waits for a scene, an object or a text, and gives the seconds that it took.
   float Until(std::string_view name, Duration longest = kLongestWait);
   float Until(const std::function<bool()>& condition, Duration longest = kLongestWait);
