@@ -33,6 +33,7 @@ struct SideLayout {
   Vec2 machine{};
   std::vector<Vec2> spots;
   Vec2 dial{60, -50};  ///< From the machine.
+  Vec2 work{0, -30};   ///< From the machine: where the steam, fire or frost of its work comes from.
   std::optional<Vec2> glaze;
 };
 

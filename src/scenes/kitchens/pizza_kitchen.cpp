@@ -126,7 +126,10 @@ KitchenLayout PizzaKitchen() {
                   .dial = {70, -36}},
       .dressings = {{165, 108}, {170, 205}, {-270, 322}},
       .drinks = {.machine = {-358, 122}, .glasses = {{-424, 170}, {-358, 170}, {-292, 170}}},
-      .side = {.machine = {338, 100}, .spots = {{266, 205}, {338, 205}, {410, 205}}, .dial = {72, -40}},
+      .side = {.machine = {338, 100},
+               .spots = {{266, 205}, {338, 205}, {410, 205}},
+               .dial = {72, -40},
+               .work = {0, -2}},
       .trash = {-400, 314},
       .buildOwnCourses = BuildPizzaCourses,
   };

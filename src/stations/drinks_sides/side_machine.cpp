@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
@@ -27,26 +28,57 @@ struct SideMachineRules {
   std::string_view batchCounter;  ///< The statistic that every batch raises.
   Bounce readyBounce{};           ///< Of a fixed spot.
   Vec3 portionOffset{0};          ///< Of a created portion, on its spot.
+  MachineLooks looks{};
 };
 
 namespace {
 
+using namespace LookChange;
+
 constexpr TutorialStep kSideOrderStep = 11;
+constexpr Color kWorkingTint{1, 0.92f, 0.016f};
+
+constexpr MachineLooks kShowsItsPart{.whileCounting = kShowPart, .atEnd = kHidePart};
 
 constexpr std::array<SideMachineRules, 9> kRules = {{
-    {.readySide = "FR", .readyBounce = kMediumBounce},
-    {.readySide = "PROP", .portionSound = Sound::OvenTimer, .hasTapSound = true},
-    {.readySide = "SOR", .portionSound = Sound::CookingBoiler, .takesPress = true},
-    {.hasLesson = false, .portionOffset = {0, 0, 0.06f}},
-    {.readySide = "RROP", .oneBatchAtATime = true, .batchCounter = SharedPreferences::AC_ChinessSide},
-    {.readySide = "PROP", .portionSound = Sound::CookingBurner, .readyBounce = kMediumBounce},
+    {.readySide = "FR", .readyBounce = kMediumBounce, .looks = kShowsItsPart},
+    {.readySide = "PROP",
+     .portionSound = Sound::OvenTimer,
+     .hasTapSound = true,
+     .looks = {.whileCounting = kRunPart, .atEnd = kStillPart}},
+    {.readySide = "SOR",
+     .portionSound = Sound::CookingBoiler,
+     .takesPress = true,
+     .looks = {.atStart = kStill,
+               .whenUnlocked = kShowPart,
+               .atPlacement = kRun,
+               .atEnd = kStill | kRestoreSprite}},
+    {.hasLesson = false,
+     .portionOffset = {0, 0, 0.06f},
+     .looks = {.atPlacement = kLightFire, .atEnd = kPutOutFire, .underFastCooking = kLightFire}},
+    {.readySide = "RROP",
+     .oneBatchAtATime = true,
+     .batchCounter = SharedPreferences::AC_ChinessSide,
+     .looks = {.atPlacement = kTintPart, .atEnd = kUntintPart | kRestoreSprite}},
+    {.readySide = "PROP",
+     .portionSound = Sound::CookingBurner,
+     .readyBounce = kMediumBounce,
+     .looks = kShowsItsPart},
     {.readySide = "SRB",
      .portionSound = Sound::SaladMaker,
      .takesPress = true,
      .hasLesson = false,
-     .readyBounce = kMediumBounce},
-    {.portionOffset = {0, 0, 0.01f}},
-    {.hasLesson = false, .portionOffset = {-0.057f, 0.039f, 0.01f}},
+     .readyBounce = kMediumBounce,
+     .looks = {.atStart = kStill, .atPlacement = kRun, .atEnd = kStill}},
+    {.portionOffset = {0, 0, 0.01f},
+     .looks = {.atStart = kHideParticles,
+               .atPlacement = kShowParticles,
+               .atEnd = kHideParticles | kRestoreSprite}},
+    {.hasLesson = false,
+     .portionOffset = {-0.057f, 0.039f, 0.01f},
+     .looks = {.atStart = kHideParticles,
+               .atPlacement = kCookingSprite | kShowParticles,
+               .atEnd = kHideParticles | kRestoreSprite}},
 }};
 
 }  // namespace
@@ -55,13 +87,20 @@ int SideOrderUnlockLevel(int restaurant) {
   return restaurant == kOneDishRestaurant ? GameData::hamSideOdrUnlkLvl : GameData::sideOdrUnlkLvl;
 }
 
+const MachineLooks& SideMachineLooks(int restaurant) { return kRules.at(restaurant).looks; }
+
 SideMachine::SideMachine(int restaurant) : Station(restaurant), rules(kRules.at(restaurant)) {}
 
 bool SideMachine::IsUnlocked() const { return NewLevelPopup::resLevel >= SideOrderUnlockLevel(restaurant); }
 
 void SideMachine::OnStart() {
   cookingTime = GameData::SidePreprTime;
-  if (IsUnlocked()) ShowUnlocked(object());
+  originalSprite = sprite().picture;
+  ChangeLooks(rules.looks.atStart);
+  if (IsUnlocked()) {
+    ShowUnlocked(object());
+    ChangeLooks(rules.looks.whenUnlocked);
+  }
   ResetTimerValues();
 }
 
@@ -92,7 +131,7 @@ void SideMachine::PlaceSideOrder() {
     PlaySfx(rules.portionSound);
     canStartTimer = didUserPlaceSideOrder = true;
     currentTimer = 0;
-    SetActive(CookingPartical, true);
+    ChangeLooks(rules.looks.atPlacement);
     StartPortion(spot);
     if (++limit.CurrentCount >= limit.MaxCount) limit.CanCreate = false;
   }
@@ -102,8 +141,10 @@ void SideMachine::PlaceSideOrder() {
 void SideMachine::OnFrame() {
   if (Prefs::Flag(SharedPreferences::isFastCookingSelected)) {
     cookingTime = kInstantCookingSeconds;
+    canStartTimer = false;
     fastCookingEnabled = true;
     TimerImage.Hide();
+    ChangeLooks(rules.looks.underFastCooking);
   }
   if (Prefs::Flag(SharedPreferences::isgameOver)) StopSfx();
   if (didUserPlaceSideOrder) CountDown();
@@ -112,9 +153,9 @@ void SideMachine::OnFrame() {
 
 void SideMachine::CountDown() {
   currentTimer += Time::Delta();
-  if (currentTimer < cookingTime) return;
+  if (currentTimer < cookingTime) return ChangeLooks(rules.looks.whileCounting);
   didUserPlaceSideOrder = false;
-  SetActive(CookingPartical, false);
+  ChangeLooks(rules.looks.atEnd);
   PlaySfx(Sound::OvenReady);
   FinishBatch();
 }
@@ -129,6 +170,30 @@ void SideMachine::RunSideOrderTimer() {
 void SideMachine::ResetTimerValues() {
   canStartTimer = false;
   TimerImage.Reset();
+}
+
+void SideMachine::ChangeLooks(unsigned changes) {
+  Object* part = object().ChildCount() > 0 ? &object().Child(0) : nullptr;
+  const auto to = [&](unsigned on, unsigned off) -> std::optional<bool> {
+    if (changes & on) return true;
+    if (changes & off) return false;
+    return std::nullopt;
+  };
+  if (const auto shown = to(kShowPart, kHidePart)) part->SetActive(*shown);
+  if (const auto running = to(kRunPart, kStillPart)) Animate(*part, *running);
+  if (const auto tinted = to(kTintPart, kUntintPart))
+    part->Get<Sprite>()->color = *tinted ? kWorkingTint : kWhite;
+  if (const auto running = to(kRun, kStill)) anim->SetEnabled(*running);
+  if (changes & kCookingSprite) sprite().picture = cookingSprite;
+  if (changes & kRestoreSprite) sprite().picture = originalSprite;
+  if (const auto burning = to(kLightFire, kPutOutFire)) {
+    if (*burning) {
+      fireOnPartical->Play();
+    } else {
+      fireOnPartical->StopEmitting();
+    }
+  }
+  if (const auto shown = to(kShowParticles, kHideParticles)) CookingPartical->SetActive(*shown);
 }
 
 void FixedSpotMachine::OnStart() {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/static.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/particles.h"
 #include "engine/scene/templates.h"
 #include "stations/common/station.h"
 #include "stations/common/timer_bar.h"
@@ -15,6 +17,41 @@ struct SideMachineRules;
 /// The first level of the restaurant, from 0, that has a side order.
 int SideOrderUnlockLevel(int restaurant);
 
+/// What a machine does to its looks at one moment of its work. Changes add up, as in `kShowPart | kRun`.
+namespace LookChange {
+inline constexpr unsigned kShowPart = 1U << 0;  ///< Its part is its first child.
+inline constexpr unsigned kHidePart = 1U << 1;
+inline constexpr unsigned kRunPart = 1U << 2;  ///< The part's animator.
+inline constexpr unsigned kStillPart = 1U << 3;
+inline constexpr unsigned kTintPart = 1U << 4;  ///< Yellow, from the white that it is drawn in.
+inline constexpr unsigned kUntintPart = 1U << 5;
+inline constexpr unsigned kRun = 1U << 6;  ///< The machine's own animator.
+inline constexpr unsigned kStill = 1U << 7;
+inline constexpr unsigned kCookingSprite = 1U << 8;
+inline constexpr unsigned kRestoreSprite = 1U << 9;  ///< The picture that it had when the level began.
+inline constexpr unsigned kLightFire = 1U << 10;
+inline constexpr unsigned kPutOutFire = 1U << 11;
+inline constexpr unsigned kShowParticles = 1U << 12;
+inline constexpr unsigned kHideParticles = 1U << 13;
+}  // namespace LookChange
+
+/// When one restaurant's machine changes its looks.
+struct MachineLooks {
+  unsigned atStart = 0;        ///< At every level.
+  unsigned whenUnlocked = 0;   ///< At the start of a level that has the side order.
+  unsigned atPlacement = 0;    ///< For each portion started.
+  unsigned whileCounting = 0;  ///< Every frame until the batch is ready.
+  unsigned atEnd = 0;
+  unsigned underFastCooking = 0;  ///< Every frame.
+
+  /// Whether any moment makes that change, so that the kitchen must build what it acts on.
+  bool Uses(unsigned change) const {
+    return ((atStart | whenUnlocked | atPlacement | whileCounting | atEnd | underFastCooking) & change) != 0;
+  }
+};
+
+const MachineLooks& SideMachineLooks(int restaurant);
+
 class SideMachine : public Station {
  public:
   explicit SideMachine(int restaurant);
@@ -24,7 +61,11 @@ class SideMachine : public Station {
 
   std::vector<Ref<Object>> sideOrderPlacements;  ///< The spots, in the order in which they are filled.
   TimerBar TimerImage;
-  Ref<Object> CookingPartical;  ///< All that shows that the machine is at work.
+  // What shows that it works, where its looks ask for them; its part is its first child.
+  Ref<Animator> anim;  ///< Its own, beside the one with which a new machine is shown off.
+  Ref<Particles> fireOnPartical;
+  Ref<Object> CookingPartical;
+  Picture cookingSprite;
 
  protected:
   bool IsUnlocked() const;
@@ -45,7 +86,9 @@ class SideMachine : public Station {
   void CountDown();
   void RunSideOrderTimer();
   void ResetTimerValues();
+  void ChangeLooks(unsigned changes);
 
+  Picture originalSprite;
   float currentTimer = 0;
   bool didUserPlaceSideOrder = false;  ///< A batch is counting down.
   bool canStartTimer = false;  ///< The bar is filling; a later tap restarts the batch, but not the bar.

@@ -122,9 +122,12 @@ void SeePicture(KitchenSight& sight, Object& object, const Sprite& sprite) {
     SeeFood(sight, object, look);
   } else if (look == "glass_full" && !IsMoving(object)) {
     sight.fullGlasses.emplace_back(object);
-  } else if (look == "side_machine") {
-    const Object* working = object.FindChild("Working");
-    if (!working || !working->IsActive()) sight.idleSideMachine = IfUnlocked(object);
+  } else if (look == "side_machine" || look.starts_with("side_machine_work") ||
+             look == "side_machine_cooking") {
+    sight.idleSideMachine = IfUnlocked(object);
+  } else if (look == "dial" && object.parent()->name() == "SideTimer") {
+    // Each kitchen's machine shows its work in a way of its own, but every one has this dial.
+    sight.sideMachineBusy = true;
   } else if (look == "side_ready" && !IsMoving(object)) {
     sight.readySides.emplace_back(object);
   } else if (look == "side_glaze") {
@@ -158,6 +161,7 @@ KitchenSight LookAtKitchen() {
   // With only one dish on the menu, all the cookware is its own.
   if (sight.courses[1].plates.empty())
     sight.courses[0].cookware += std::exchange(sight.courses[1].cookware, 0);
+  if (sight.sideMachineBusy) sight.idleSideMachine = nullptr;
   SeeOrders(sight);
   return sight;
 }

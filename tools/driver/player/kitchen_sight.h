@@ -53,6 +53,7 @@ struct KitchenSight {
   int drinksOrdered = 0;
 
   Ref<Object> idleSideMachine;
+  bool sideMachineBusy = false;  ///< Its dial is filling.
   Ref<Object> glaze;
   std::vector<Ref<Object>> readySides;
   int unglazedSides = 0;

@@ -3,13 +3,14 @@
 
 #include "data/shared_preferences.h"
 #include "engine/io/prefs.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/particles.h"
 #include "level/level_controller.h"
 #include "scenes/kitchens/builder/kitchen_builder.h"
 #include "scenes/kitchens/builder/kitchen_effects.h"
 #include "stations/drinks_sides/drink_glass.h"
 #include "stations/drinks_sides/side_machine.h"
 #include "stations/drinks_sides/side_order.h"
-#include "stations/main/pizza/pizza_dishes.h"
 
 namespace zest {
 namespace {
@@ -18,6 +19,10 @@ constexpr int kTeaRestaurant = 5;
 constexpr float kGlassDialScale = 0.72f;
 constexpr int kHighestUpgrade = 3;
 constexpr Color kInShade = Color::Hex(0x6c6a80, 0.9f);
+constexpr float kPartFramesPerSecond = 8, kOwnFramesPerSecond = 8;
+constexpr int kKernelsAPop = 3;
+constexpr float kGrillWidth = 1.5f;  // World units.
+constexpr float kGrillFlamesASecond = 26;
 
 Picture IfDrawn(Picture picture, Picture otherwise = {}) { return picture.Exists() ? picture : otherwise; }
 
@@ -54,13 +59,101 @@ void AddGlass(KitchenBuilder& kitchen, Vec2 place) {
   kitchen.glasses.emplace_back(object);
 }
 
-Object& AddWorkingLook(KitchenBuilder& kitchen, Object& machine) {
-  Object& working = machine.AddChild("Working").Hidden();
-  working.Add<Sprite>(IfDrawn(kitchen.Art("side_machine_on")));
-  working.Add<Animator>().AddState("Work", Shudder(0.7f));
-  AddSteam(working, {0, 0.4f}).SetActive(true);
-  if (kitchen.restaurant == Pizza::kRestaurant) AddFlames(working, {0, -0.4f}).SetActive(true);
-  return working;
+/// A picture and the frames that follow it, "<name>_2", "<name>_3"…, as far as the sheet draws them.
+std::vector<Picture> Frames(const KitchenBuilder& kitchen, std::string_view name) {
+  std::vector<Picture> frames = {kitchen.Art(name)};
+  for (int frame = 2; kitchen.Art(fmt::format("{}_{}", name, frame)).Exists(); ++frame)
+    frames.push_back(kitchen.Art(fmt::format("{}_{}", name, frame)));
+  return frames;
+}
+
+/// The machine's part, its first child, where its kitchen draws one over it. One that is there only while
+/// the machine works lets off steam; any other is dimmed with the machine while that is locked.
+void AddPart(KitchenBuilder& kitchen, Object& machine, std::vector<Ref<Object>>& dimmed) {
+  const std::vector<Picture> frames = Frames(kitchen, "side_machine_on");
+  if (!frames[0].Exists()) return;
+  const MachineLooks& looks = SideMachineLooks(kitchen.restaurant);
+  Object& part = machine.AddChild("Part");
+  part.Add<Sprite>(frames[0]);
+  if (frames.size() > 1) {
+    part.Add<Animator>()
+        .AddState("Work", FrameAnimation(frames, kPartFramesPerSecond))
+        .SetEnabled(!looks.Uses(LookChange::kRunPart));
+  }
+  if (!looks.Uses(LookChange::kShowPart)) {
+    dimmed.emplace_back(part);
+    return;
+  }
+  part.Hidden();
+  if (looks.whileCounting & LookChange::kShowPart)
+    AddSteam(part, ToWorld(kitchen.layout.side.work)).SetActive(true);
+}
+
+/// Popped corn, which the machine's own animator throws out of its kettle.
+Object& AddPopcorn(KitchenBuilder& kitchen, Object& machine) {
+  Object& popcorn =
+      machine.AddChild("Popcorn").At(ToWorld(kitchen.layout.side.work)).OnLayer(KitchenLayer::kEffects);
+  popcorn.Add<Particles>(ParticleStyle{.pictures = {kitchen.Art("side_particle")},
+                                       .life = {0.7f, 0.9f},
+                                       .area = {0.3f, 0.05f},
+                                       .direction = {65, 115},
+                                       .speed = {1, 1.5f},
+                                       .gravity = {0, -6},
+                                       .scale = {0.7f, 1},
+                                       .spin = {-200, 200},
+                                       .endColor = kWhite,
+                                       .fadeIn = 0.05f});
+  return popcorn;
+}
+
+/// The animator that moves the machine's own picture, where its looks run one.
+void AddOwnAnimator(KitchenBuilder& kitchen, SideMachine& machine) {
+  Animation work = FrameAnimation(Frames(kitchen, "side_machine_work"), kOwnFramesPerSecond);
+  if (kitchen.Art("side_particle").Exists()) {
+    Ref<Particles> popcorn = AddPopcorn(kitchen, machine.object()).Get<Particles>();
+    popcorn->playsOnEnable = false;
+    for (const float at : {0.0f, 0.5f})
+      work.events.push_back({at, [popcorn] { popcorn->Emit(kKernelsAPop); }});
+  }
+  machine.anim = machine.object().Add<Animator>().AddState("Work", std::move(work));
+  machine.anim->SetEnabled(false);
+}
+
+/// Flames under the grill, which burn while it works.
+void AddFire(KitchenBuilder& kitchen, SideMachine& machine) {
+  Object& fire = AddFlames(machine.object(), ToWorld(kitchen.layout.side.work));
+  Particles& flames = *fire.Get<Particles>();
+  flames.playsOnEnable = false;
+  flames.style.area.x = kGrillWidth;
+  flames.style.rate = kGrillFlamesASecond;
+  fire.SetActive(true);
+  machine.fireOnPartical = flames;
+}
+
+/// What rises from the machine while it works: frost, or the steam of hot oil.
+Object& AddCookingParticles(KitchenBuilder& kitchen, Object& machine) {
+  Object& rising =
+      machine.AddChild("Cooking").At(ToWorld(kitchen.layout.side.work)).OnLayer(KitchenLayer::kEffects);
+  rising.Add<Particles>(ParticleStyle{.pictures = {kitchen.Art("side_particle")},
+                                      .rate = 9,
+                                      .life = {0.8f, 1.2f},
+                                      .area = {1.6f, 0.15f},
+                                      .speed = {0.2f, 0.45f},
+                                      .scale = {0.6f, 1},
+                                      .endScale = 1.4f,
+                                      .spin = {-40, 40},
+                                      .fadeIn = 0.25f});
+  return rising;
+}
+
+/// Builds what the restaurant's machine shows its work with, as its looks ask.
+void AddWorkingLooks(KitchenBuilder& kitchen, SideMachine& machine) {
+  const MachineLooks& looks = SideMachineLooks(kitchen.restaurant);
+  if (looks.Uses(LookChange::kRun)) AddOwnAnimator(kitchen, machine);
+  if (looks.Uses(LookChange::kLightFire)) AddFire(kitchen, machine);
+  if (looks.Uses(LookChange::kShowParticles))
+    machine.CookingPartical = AddCookingParticles(kitchen, machine.object());
+  if (looks.Uses(LookChange::kCookingSprite)) machine.cookingSprite = kitchen.Art("side_machine_cooking");
 }
 
 Template Portion(const KitchenBuilder& kitchen) {
@@ -152,13 +245,15 @@ void BuildSideOrders(KitchenBuilder& kitchen) {
   std::vector<Ref<Object>> dimmed;
   SideMachine& machine = HasDishObjects(kitchen.restaurant) ? AddPortionMachine(kitchen, object, dimmed)
                                                             : AddFixedSpotMachine(kitchen, object);
-  machine.CookingPartical = AddWorkingLook(kitchen, object);
+  AddPart(kitchen, object, dimmed);
   machine.TimerImage = kitchen.AddDial("SideTimer", layout.machine + layout.dial);
   DressSpots(kitchen, machine, dimmed);
   // It stands across the counter's edge, which must not show through it while it is locked.
   Object& backing =
       MakeLocked(object, dimmed).AddChild("Backing").At(0, 0, 0.01f).OnLayer(KitchenLayer::kFurniture);
   backing.Add<Sprite>(kitchen.Art("side_machine")).color = kInShade;
+  // After the padlock's hop, which stays the machine's first animator.
+  AddWorkingLooks(kitchen, machine);
   if (layout.glaze) AddGlaze(kitchen, *layout.glaze, machine);
   kitchen.sideMachine = object;
 }
