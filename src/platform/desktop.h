@@ -31,9 +31,9 @@ class Desktop {
   WarmHeap heap;
   std::filesystem::path assetFolder = FindAssetFolder();
   std::filesystem::path dataFolder;
-  DataFolderLock lock{dataFolder};
   std::unique_ptr<Window> window;  ///< Opened last, but outlives the painter.
-  DesktopDevice device{dataFolder};
+  DesktopDevice device{dataFolder, [this] { return window ? window->handle() : nullptr; }};
+  DataFolderLock lock{dataFolder, device};  ///< Taken before the window opens, so a second copy shows none.
   SdlPainter painter{assetFolder, [this] { return window->renderer(); }};
   MixerOutput sound{assetFolder, device};
   CurlWeb web;

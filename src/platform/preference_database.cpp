@@ -131,7 +131,12 @@ std::vector<PreferenceEntry> PreferenceDatabase::Load() {
     connection.reset();
     device.Log(LogLevel::kError, fmt::format("{} cannot be opened: {}", file.string(), error.what()));
     if (!error.IsDamage()) return LoadWithoutWriting();
-    mayWrite = SetAside();
+    const fs::path keptAs = SetAside();
+    mayWrite = keptAs != file;
+    device.TellPlayer("Your saved game was damaged",
+                      fmt::format("Zestwick could not read your saved game, so a new game begins.\n\n"
+                                  "The damaged file is kept, unchanged, as\n{}",
+                                  keptAs.string()));
     return {};
   }
 }
@@ -149,17 +154,17 @@ std::vector<PreferenceEntry> PreferenceDatabase::LoadWithoutWriting() {
   }
 }
 
-bool PreferenceDatabase::SetAside() {
+fs::path PreferenceDatabase::SetAside() {
   std::error_code error;
   std::string aside;
   for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
     aside = fmt::format("{}.damaged-{}", file.string(), number);
   }
   fs::rename(file, aside, error);
-  if (error) return false;
+  if (error) return file;
   fs::rename(file.string() + "-wal", aside + "-wal", error);
   device.Log(LogLevel::kError, fmt::format("The damaged saved game is kept as {}", aside));
-  return true;
+  return aside;
 }
 
 bool PreferenceDatabase::Write(const std::vector<PreferenceEntry>& changes) {
@@ -174,6 +179,13 @@ bool PreferenceDatabase::Write(const std::vector<PreferenceEntry>& changes) {
     if (!std::exchange(isFailing, true)) {
       device.Log(LogLevel::kError,
                  fmt::format("The game cannot be saved to {}: {}", file.string(), error.what()));
+      device.TellPlayer(
+          "Your progress cannot be saved",
+          fmt::format("Zestwick cannot save your progress in\n{}\n\n"
+                      "The disk may be full, or the folder read-only. You can play on, and the game keeps "
+                      "trying to save, but what you do may be lost when you close it. What was saved there "
+                      "before is left as it was.",
+                      file.parent_path().string()));
     }
     return false;
   }

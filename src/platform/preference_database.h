@@ -9,7 +9,8 @@
 namespace zest {
 
 /// Never destroys what it cannot read. A damaged file is set aside under another name; while a sound file
-/// cannot be opened, or a damaged one cannot be moved, nothing is written.
+/// cannot be opened, or a damaged one cannot be moved, nothing is written. The player is told of a damaged
+/// file, and of the first of a run of failed saves.
 class PreferenceDatabase : public PreferenceFile {
  public:
   static constexpr const char* kFileName = "preferences.db";
@@ -24,7 +25,8 @@ class PreferenceDatabase : public PreferenceFile {
   class Connection;
 
   std::vector<PreferenceEntry> LoadWithoutWriting();
-  bool SetAside();
+  /// Where the damaged file is now: the file itself if it could not be moved.
+  std::filesystem::path SetAside();
 
   std::filesystem::path file;
   Device& device;

@@ -13,6 +13,8 @@
 namespace zest {
 namespace {
 
+using testing::HasSubstr;
+
 /// No file can grow, or be written to, while this lives.
 class FullDisk {
  public:
@@ -108,6 +110,39 @@ TEST_F(SavedGame, ADamagedFileIsSetAsideEachTimeAndTheGameSavesAgain) {
   }
   EXPECT_TRUE(ContentsOf(File(".damaged-1")) == damages[0]);
   EXPECT_TRUE(ContentsOf(File(".damaged-2")) == damages[1]);
+}
+
+TEST_F(SavedGame, ThePlayerIsToldWhereTheDamagedFileIsKeptAndPlaysANewGame) {
+  Quit();
+  PutContents(File(), std::string(5000, 'x'));
+  driver.firstScene = nullptr;
+  Restart();
+  Until("GameStartLayer");
+  ASSERT_EQ(driver.device().told.size(), 1);
+  EXPECT_EQ(driver.device().told[0].title, "Your saved game was damaged");
+  EXPECT_THAT(driver.device().told[0].text, HasSubstr("so a new game begins"));
+  EXPECT_THAT(driver.device().told[0].text, HasSubstr("kept, unchanged, as\n" + File(".damaged-1").string()));
+
+  Tap("Play");
+  Until("6-Nuggets-Restaurant");
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("r6l0", -1), 0);
+  EXPECT_FALSE(Prefs::Has("Coins"));
+  EXPECT_EQ(driver.device().told.size(), 1);
+}
+
+TEST_F(SavedGame, ThePlayerIsToldOnceThatProgressCannotBeSavedAndPlaysOn) {
+  Quit();
+  {
+    const ReadOnlyFolder readOnly(DataFolder());
+    PlayOn();
+  }
+  ASSERT_EQ(driver.device().told.size(), 1);
+  EXPECT_EQ(driver.device().told[0].title, "Your progress cannot be saved");
+  EXPECT_THAT(driver.device().told[0].text,
+              HasSubstr("cannot save your progress in\n" + DataFolder().string() + "\n"));
+  EXPECT_THAT(driver.device().told[0].text, HasSubstr("You can play on"));
+  EXPECT_THAT(driver.device().told[0].text, HasSubstr("What was saved there before is left as it was"));
 }
 
 TEST_F(SavedGame, OnAFullDiskItOpensAndSavesOnceThereIsRoom) {

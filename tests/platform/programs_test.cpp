@@ -85,7 +85,7 @@ TEST_F(Programs, WithoutItsAssetsTheGameSaysSo) {
 }
 
 TEST_F(Programs, ASecondCopyLeavesTheSavedGameToTheFirst) {
-  const DataFolderLock first(folder.path() / "zestwick");
+  const Driver first({.dataFolder = folder.path() / "zestwick"});
   ExpectRefusal(game, "already running");
 }
 

@@ -37,8 +37,8 @@ class OnDemandPainter : public SdlPainter {
 
 Driver::Driver(const Options& options)
     : options(options),
-      lock(options.dataFolder),
       virtualDevice(options.dataFolder, LocalTime(options.date)),
+      lock(options.dataFolder, virtualDevice),
       playerChance(options.seed) {
   MakeEngine();
 }

@@ -99,8 +99,8 @@ class Driver {
 
   Options options;
   std::filesystem::path assetFolder = FindAssetFolder();
-  DataFolderLock lock;
   VirtualDevice virtualDevice;
+  DataFolderLock lock;
   SoundRecorder recorder;
   PacedWeb pacedWeb;
   std::unique_ptr<Painter> painter;

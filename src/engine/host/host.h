@@ -26,6 +26,10 @@ class Device {
   virtual void Log(LogLevel level, std::string_view text) = 0;
   /// Opens http and https links only.
   virtual void OpenLink(const std::string& url) = 0;
+  /// Tells the player, in words for them, of a trouble outside the game that they would otherwise not know
+  /// of, such as a saved game that could not be read. On a desktop it waits until they close the message;
+  /// elsewhere nothing waits.
+  virtual void TellPlayer(std::string_view title, std::string_view text) = 0;
   /// Hands a file to the share sheet.
   virtual void ShareFile(const std::string& title, const std::filesystem::path& file) = 0;
   virtual void KeepScreenAwake() = 0;

@@ -1,5 +1,6 @@
 #include "platform/system/desktop_device.h"
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 
@@ -12,6 +13,42 @@
 #include "platform/system/links.h"
 
 namespace zest {
+namespace {
+
+/// A message box breaks no lines of its own, and a long one would run off the screen.
+constexpr std::size_t kLettersALine = 72;
+
+/// Breaks lines between words. A word longer than a line, such as a folder's path, stays whole.
+std::string Wrapped(std::string_view text) {
+  std::string wrapped;
+  std::size_t lineLength = 0;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    if (lineLength > 0) {
+      const bool fits = lineLength + 1 + word.size() <= kLettersALine;
+      wrapped += fits ? ' ' : '\n';
+      lineLength = fits ? lineLength + 1 : 0;
+    }
+    wrapped += word;
+    lineLength += word.size();
+    if (end < text.size() && text[end] == '\n') {
+      wrapped += '\n';
+      lineLength = 0;
+    }
+    at = end + 1;
+  }
+  return wrapped;
+}
+
+}  // namespace
+
+void DesktopDevice::TellPlayer(std::string_view title, std::string_view text) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, std::string(title).c_str(), Wrapped(text).c_str(),
+                               gameWindow()) != 0) {
+    Log(LogLevel::kWarning, fmt::format("The player cannot be told \"{}\": {}", title, SDL_GetError()));
+  }
+}
 
 void DesktopDevice::OpenLink(const std::string& url) {
   if (IsWebLink(url)) {

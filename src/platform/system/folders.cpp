@@ -5,8 +5,11 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include "engine/host/host.h"
 
 namespace zest {
 
@@ -32,13 +35,18 @@ fs::path UserDataFolder() {
   throw std::runtime_error("there is nowhere to save: set HOME or XDG_DATA_HOME");
 }
 
-DataFolderLock::DataFolderLock(const fs::path& folder) {
+DataFolderLock::DataFolderLock(const fs::path& folder, Device& device) {
   std::error_code ignored;
   fs::create_directories(folder, ignored);
   // The lock is on the folder itself: it needs no room on the disk, and ends with the process.
   descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(descriptor);
+    device.TellPlayer("Zestwick is already running",
+                      fmt::format("Zestwick is already open with your saved game, in\n{}\n\n"
+                                  "Two copies at once would undo each other's progress, so this one closes "
+                                  "now. Play on in the one that is open.",
+                                  folder.string()));
     throw std::runtime_error("the game is already running with the saved data in " + folder.string());
   }
 }

@@ -17,6 +17,7 @@ class Window {
   /// Throws if there is no display.
   explicit Window(const std::filesystem::path& icon);
 
+  SDL_Window* handle() const { return window.get(); }
   SDL_Renderer* renderer() const { return sdlRenderer.get(); }
   Vec2 Size() const;
   /// Empty once there are no more for now. SIGTERM and SIGINT arrive as a quit.

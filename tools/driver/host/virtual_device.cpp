@@ -3,6 +3,8 @@
 #include <ctime>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "platform/system/links.h"
 
 namespace zest {
@@ -17,6 +19,11 @@ void VirtualDevice::Log(LogLevel level, std::string_view text) {
   if (level == LogLevel::kFault) faults.emplace_back(text);
   logged.emplace_back(text);
   if (logged.size() > kMostLoggedLines) logged.pop_front();
+}
+
+void VirtualDevice::TellPlayer(std::string_view title, std::string_view text) {
+  told.push_back({std::string(title), std::string(text)});
+  Log(LogLevel::kWarning, fmt::format("The player is told \"{}\": {}", title, text));
 }
 
 void VirtualDevice::OpenLink(const std::string& url) {
