@@ -91,18 +91,18 @@ void AddPart(KitchenBuilder& kitchen, Object& machine, std::vector<Ref<Object>>&
 
 /// Popped corn, which the machine's own animator throws out of its kettle.
 Object& AddPopcorn(KitchenBuilder& kitchen, Object& machine) {
-  Object& popcorn =
-      machine.AddChild("Popcorn").At(ToWorld(kitchen.layout.side.work)).OnLayer(KitchenLayer::kEffects);
-  popcorn.Add<Particles>(ParticleStyle{.pictures = {kitchen.Art("side_particle")},
-                                       .life = {0.7f, 0.9f},
-                                       .area = {0.3f, 0.05f},
-                                       .direction = {65, 115},
-                                       .speed = {1, 1.5f},
-                                       .gravity = {0, -6},
-                                       .scale = {0.7f, 1},
-                                       .spin = {-200, 200},
-                                       .endColor = kWhite,
-                                       .fadeIn = 0.05f});
+  Object& popcorn = AddEmitter(machine, "Popcorn", ToWorld(kitchen.layout.side.work),
+                               {.pictures = {kitchen.Art("side_particle")},
+                                .life = {0.7f, 0.9f},
+                                .area = {0.3f, 0.05f},
+                                .direction = {65, 115},
+                                .speed = {1, 1.5f},
+                                .gravity = {0, -6},
+                                .scale = {0.7f, 1},
+                                .spin = {-200, 200},
+                                .endColor = kWhite,
+                                .fadeIn = 0.05f});
+  popcorn.SetActive(true);  // It waits for the animator's events, not for being switched on.
   return popcorn;
 }
 
@@ -132,18 +132,16 @@ void AddFire(KitchenBuilder& kitchen, SideMachine& machine) {
 
 /// What rises from the machine while it works: frost, or the steam of hot oil.
 Object& AddCookingParticles(KitchenBuilder& kitchen, Object& machine) {
-  Object& rising =
-      machine.AddChild("Cooking").At(ToWorld(kitchen.layout.side.work)).OnLayer(KitchenLayer::kEffects);
-  rising.Add<Particles>(ParticleStyle{.pictures = {kitchen.Art("side_particle")},
-                                      .rate = 9,
-                                      .life = {0.8f, 1.2f},
-                                      .area = {1.6f, 0.15f},
-                                      .speed = {0.2f, 0.45f},
-                                      .scale = {0.6f, 1},
-                                      .endScale = 1.4f,
-                                      .spin = {-40, 40},
-                                      .fadeIn = 0.25f});
-  return rising;
+  return AddEmitter(machine, "Cooking", ToWorld(kitchen.layout.side.work),
+                    {.pictures = {kitchen.Art("side_particle")},
+                     .rate = 9,
+                     .life = {0.8f, 1.2f},
+                     .area = {1.6f, 0.15f},
+                     .speed = {0.2f, 0.45f},
+                     .scale = {0.6f, 1},
+                     .endScale = 1.4f,
+                     .spin = {-40, 40},
+                     .fadeIn = 0.25f});
 }
 
 /// Builds what the restaurant's machine shows its work with, as its looks ask.

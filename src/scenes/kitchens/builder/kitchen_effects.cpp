@@ -27,13 +27,13 @@ class LockedLook : public Component {
 /// One swing out and back, and one the other way, as `t` goes from 0 to 1.
 float Wave(float t) { return std::sin(2 * std::numbers::pi_v<float> * t); }
 
+}  // namespace
+
 Object& AddEmitter(Object& parent, std::string name, Vec2 offset, ParticleStyle style) {
   Object& emitter = parent.AddChild(std::move(name)).At(offset).OnLayer(KitchenLayer::kEffects).Hidden();
   emitter.Add<Particles>(std::move(style));
   return emitter;
 }
-
-}  // namespace
 
 // Cookware stands little more than a unit apart, so steam and smoke are gone before they have risen half of
 // that: they must not seem to come from the pan behind.

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/motion/animator.h"
+#include "engine/motion/particles.h"
 #include "engine/scene/templates.h"
 
 namespace zest {
 
 // Each is a new child, switched off. `offset` is in world units.
+Object& AddEmitter(Object& parent, std::string name, Vec2 offset, ParticleStyle style);
 Object& AddSteam(Object& parent, Vec2 offset = Vec2(0));
 Object& AddSmoke(Object& parent, Vec2 offset = Vec2(0));
 Object& AddFlames(Object& parent, Vec2 offset = Vec2(0));
